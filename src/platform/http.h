@@ -1,0 +1,71 @@
+// HTTP/1.1 over the system's own stack: TLS 1.2 or newer, certificates always verified, connections kept alive,
+// no proxy, no cookies, and no header that the caller did not give. A request is never sent twice by itself.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/result.h"
+
+namespace platform {
+
+// The words of every time-out, and of no other failure.
+inline constexpr std::string_view timeoutMessage = "tiempo de espera agotado";
+
+struct HttpHeader {
+  std::string name;
+  std::string value;
+};
+
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url;  // its path and query go out exactly as escaped here
+  std::vector<HttpHeader> headers;
+  std::optional<std::string> body;
+  std::chrono::milliseconds timeout{25'000};  // for the whole request: redirects and the body included
+  std::uint64_t maxBodyBytes = 4 << 20;
+
+  // When set, takes the body of a 200 answer piece by piece in place of `HttpResponse::body`. Its failure ends the
+  // transfer as `broken`, with that cause.
+  std::function<Result<>(std::string_view piece)> sink;
+};
+
+struct HttpResponse {
+  enum class Ending {
+    complete,
+    tooLarge,  // `body` holds the first `maxBodyBytes`
+    broken,    // `body` holds what had arrived, and `cause` says what happened
+  };
+
+  int status = 0;
+  std::string reason;
+  std::string contentType;
+  std::string location;
+  std::string body;
+  Ending ending = Ending::complete;
+  std::string cause;
+};
+
+class HttpTransport;
+
+// May be used from several threads at once.
+class HttpClient {
+public:
+  HttpClient();
+  ~HttpClient();
+
+  // Follows up to 10 redirects, never from https to http; "Authorization" goes only to the first address's scheme,
+  // host and port. Fails, in Spanish and without quoting any header, when no answer came.
+  Result<HttpResponse> send(const HttpRequest& request) const;
+
+private:
+  std::unique_ptr<HttpTransport> transport_;
+};
+
+}  // namespace platform
