@@ -1,0 +1,13 @@
+// The system's own words for its error codes.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace platform {
+
+// One line in the user's language, without a final full stop; "error N" for a code that has no text.
+std::string systemMessage(DWORD code);
+
+}  // namespace platform
