@@ -1,5 +1,5 @@
 // HTTP/1.1 over the system's own stack: TLS 1.2 or newer, certificates always verified, connections kept alive,
-// no proxy, no cookies, and no header that the caller did not give. A request is never sent twice by itself.
+// no proxy, no cookies, and no header that the caller did not give. Only a GET is ever sent twice by itself.
 #pragma once
 
 #include <chrono>
@@ -12,11 +12,9 @@
 #include <vector>
 
 #include "base/result.h"
+#include "platform/deadline.h"
 
 namespace platform {
-
-// The words of every time-out, and of no other failure.
-inline constexpr std::string_view timeoutMessage = "tiempo de espera agotado";
 
 struct HttpHeader {
   std::string name;
@@ -29,7 +27,7 @@ struct HttpRequest {
   std::vector<HttpHeader> headers;
   std::optional<std::string> body;
   std::chrono::milliseconds timeout{25'000};  // for the whole request: redirects and the body included
-  std::uint64_t maxBodyBytes = 4 << 20;
+  std::uint64_t maxBodyBytes = 4 << 20;       // also limits what `sink` is given
 
   // When set, takes the body of a 200 answer piece by piece in place of `HttpResponse::body`. Its failure ends the
   // transfer as `broken`, with that cause.
