@@ -1,0 +1,86 @@
+// What the files that implement the endpoints share. Nothing outside api/ needs it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "api/client.h"
+#include "api/codec.h"
+#include "api/json.h"
+#include "base/url.h"
+
+inline namespace api {
+
+inline constexpr std::uint64_t downloadLimit = 8 << 20;
+inline constexpr std::string_view overDownloadLimit = "supera los 8 MiB";
+
+std::unexpected<std::string> invalidAnswer(std::string_view cause);
+
+// Sends the request. Any answer is a success here, whatever its status.
+Result<platform::HttpResponse> transmit(const platform::HttpClient& http, const platform::HttpRequest& request);
+bool succeeded(const platform::HttpResponse& response);
+std::string statusLine(const platform::HttpResponse& response);
+Result<Json> parseAnswer(const platform::HttpResponse& response);
+
+// `value` in decimal, or `fallback` when it is 0 or less.
+std::string positiveOr(std::int64_t value, int fallback);
+
+// "?page=2&limit=15"
+std::string pageQuery(std::int64_t page, std::int64_t limit, int defaultLimit);
+
+template <class Answer>
+Result<Answer> decodeAnswer(const Result<Json>& json) {
+  if (!json) return fail(json.error());
+  Result<Answer> answer = decode<Answer>(*json);
+  if (!answer) return invalidAnswer(answer.error());
+  return answer;
+}
+
+// An object of which only one member matters.
+template <class Element>
+struct WrappedList {
+  std::string_view key;
+  std::vector<Element> list;
+};
+
+template <class Element>
+void fields(auto& f, WrappedList<Element>& wrapped) {
+  f(wrapped.key, wrapped.list);
+}
+
+template <class Element>
+Result<std::vector<Element>> decodeListIn(const Json& object, std::string_view key) {
+  auto wrapped = decode(object, WrappedList<Element>{key});
+  if (!wrapped) return fail(wrapped.error());
+  return std::move(wrapped->list);
+}
+
+template <class Element>
+Result<std::vector<Element>> decodeAnswerListIn(const Result<Json>& json, std::string_view key) {
+  if (!json) return fail(json.error());
+  auto list = decodeListIn<Element>(*json, key);
+  if (!list) return invalidAnswer(list.error());
+  return list;
+}
+
+template <class Answer>
+Result<Answer> APIClient::get(std::string_view path) {
+  return decodeAnswer<Answer>(doJSON("GET", path, nullptr));
+}
+
+template <class Answer>
+Result<Answer> APIClient::ask(std::string_view method, std::string_view path, const Json& body) {
+  return decodeAnswer<Answer>(doJSON(method, path, &body));
+}
+
+// A list comes bare, or as the "data" of an object.
+template <class Element>
+Result<std::vector<Element>> APIClient::getLista(std::string_view path) {
+  const Result<Json> json = doJSON("GET", path, nullptr);
+  if (!json) return fail(json.error());
+  return json->isArray() ? decode<std::vector<Element>>(*json) : decodeListIn<Element>(*json, "data");
+}
+
+}  // namespace api
