@@ -79,6 +79,11 @@ std::string pageQuery(std::int64_t page, std::int64_t limit, int defaultLimit) {
   return "?page=" + positiveOr(page, 1) + "&limit=" + positiveOr(limit, defaultLimit);
 }
 
+std::string lowerExtension(std::string_view path) {
+  const std::size_t mark = path.find_last_of("./\\");
+  return mark != path.npos && path[mark] == '.' ? lower(path.substr(mark)) : "";
+}
+
 std::shared_ptr<APIClient> nuevoCliente(std::string_view server) {
   return std::make_shared<APIClient>(server);
 }

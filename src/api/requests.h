@@ -30,6 +30,9 @@ std::string positiveOr(std::int64_t value, int fallback);
 // "?page=2&limit=15"
 std::string pageQuery(std::int64_t page, std::int64_t limit, int defaultLimit);
 
+// Of the last name in a path, in lower case and with its dot; empty when it has none.
+std::string lowerExtension(std::string_view path);
+
 template <class Answer>
 Result<Answer> decodeAnswer(const Result<Json>& json) {
   if (!json) return fail(json.error());
