@@ -10,20 +10,23 @@
 namespace platform {
 namespace {
 
+using file_system::naming;
+
 bool isSeparator(char character) {
   return file_system::separators().contains(character);
-}
-
-template <class T>
-Result<T> naming(std::string_view action, std::string_view path, Result<T> result) {
-  if (!result) return fail(fmt::format("no se pudo {} {}: {}", action, path, result.error()));
-  return result;
 }
 
 // No other process or thread that writes the same file gets this name.
 std::string draftPath(std::string_view path) {
   static std::atomic<unsigned> count;
   return fmt::format("{}.{}-{}.tmp", path, processId(), ++count);
+}
+
+Result<> writeNew(std::string_view path, std::string_view bytes, Readers readers) {
+  const auto file = file_system::createNew(path, readers);
+  if (!file) return fail(file.error());
+  const auto written = (*file)->write(bytes);
+  return written ? (*file)->flush() : written;
 }
 
 }  // namespace
@@ -68,13 +71,17 @@ Result<std::uint64_t> fileSize(std::string_view path) {
 }
 
 Result<std::string> readFile(std::string_view path) {
-  return naming("leer", path, file_system::read(path));
+  return readFilePart(path, 0, std::string::npos);
+}
+
+Result<std::string> readFilePart(std::string_view path, std::uint64_t offset, std::size_t count) {
+  return naming("leer", path, file_system::read(path, offset, count));
 }
 
 Result<> writeFile(std::string_view path, std::string_view bytes, Readers readers) {
   const std::string draft = draftPath(path);
   removeFile(draft);  // a power cut may have left one, from a process with the same id
-  auto written = file_system::writeNew(draft, bytes, readers);
+  auto written = writeNew(draft, bytes, readers);
   if (written) written = file_system::replace(path, draft);
   if (!written) removeFile(draft);
   return naming("escribir", path, written);

@@ -25,6 +25,9 @@ Result<> createFolders(std::string_view path);
 Result<std::uint64_t> fileSize(std::string_view path);
 Result<std::string> readFile(std::string_view path);
 
+// Fewer than `count` bytes when the file ends first.
+Result<std::string> readFilePart(std::string_view path, std::uint64_t offset, std::size_t count);
+
 // Who may read a new file on Linux. On Windows the folder's own rights apply.
 enum class Readers { owner, everyone };
 

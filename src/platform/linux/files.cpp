@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -33,6 +34,31 @@ public:
 
 private:
   int descriptor_;
+};
+
+class FileWriter : public file_system::Writer {
+public:
+  FileWriter(std::string_view path, Readers readers)
+      : file_(path, O_WRONLY | O_CREAT | O_EXCL, readers == Readers::owner ? 0600 : 0644) {}
+
+  bool isOpen() const { return static_cast<bool>(file_); }
+
+  Result<> write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t count = ::write(file_.get(), bytes.data(), bytes.size());
+      if (count < 0 && errno != EINTR) return lastError();
+      if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return {};
+  }
+
+  Result<> flush() override {
+    if (fsync(file_.get()) != 0) return lastError();
+    return {};
+  }
+
+private:
+  OpenFile file_;
 };
 
 }  // namespace
@@ -80,29 +106,23 @@ Result<std::uint64_t> file_system::size(std::string_view path) {
   return static_cast<std::uint64_t>(status.st_size);
 }
 
-Result<std::string> file_system::read(std::string_view path) {
+Result<std::string> file_system::read(std::string_view path, std::uint64_t offset, std::size_t limit) {
   if (const auto ordinary = size(path); !ordinary) return fail(ordinary.error());
   const OpenFile file(path, O_RDONLY);
-  if (!file) return lastError();
+  if (!file || lseek(file.get(), static_cast<off_t>(offset), SEEK_SET) < 0) return lastError();
   std::string bytes;
   char piece[1 << 16];
-  while (const ssize_t count = ::read(file.get(), piece, sizeof piece)) {
+  while (const ssize_t count = ::read(file.get(), piece, std::min(sizeof piece, limit - bytes.size()))) {
     if (count < 0 && errno != EINTR) return lastError();
     if (count > 0) bytes.append(piece, static_cast<std::size_t>(count));
   }
   return bytes;
 }
 
-Result<> file_system::writeNew(std::string_view path, std::string_view bytes, Readers readers) {
-  const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL, readers == Readers::owner ? 0600 : 0644);
-  if (!file) return lastError();
-  while (!bytes.empty()) {
-    const ssize_t count = write(file.get(), bytes.data(), bytes.size());
-    if (count < 0 && errno != EINTR) return lastError();
-    if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-  if (fsync(file.get()) != 0) return lastError();
-  return {};
+Result<std::unique_ptr<file_system::Writer>> file_system::createNew(std::string_view path, Readers readers) {
+  auto writer = std::make_unique<FileWriter>(path, readers);
+  if (!writer->isOpen()) return lastError();
+  return writer;
 }
 
 Result<> file_system::replace(std::string_view path, std::string_view replacement) {

@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 namespace platform {
 
@@ -14,6 +17,16 @@ std::string environment(std::string_view name) {
 
 unsigned long processId() {
   return static_cast<unsigned long>(getpid());
+}
+
+Result<std::string> executablePath() {
+  char path[PATH_MAX];
+  if (!realpath("/proc/self/exe", path)) return fail(std::generic_category().message(errno));
+  return std::string(path);
+}
+
+Result<> startBatchFile(std::string_view, std::span<const Variable>) {
+  return fail("esta operación solo está disponible en Windows");
 }
 
 void exitNow(int status) {

@@ -17,10 +17,6 @@ namespace {
 using File = Owned<HANDLE, CloseHandle>;
 constexpr DWORD pieceBytes = 1 << 16;
 
-auto lastError() {
-  return fail(systemMessage(GetLastError()));
-}
-
 Result<File> openFile(std::string_view path, DWORD access, DWORD disposition) {
   constexpr DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
   const std::wstring name = widen(path);
@@ -42,6 +38,32 @@ Result<std::string> folderNamedBy(const std::string& variable) {
   if (folder.empty()) return fail("la variable " + variable + " no está definida");
   return folder;
 }
+
+DWORD nextPiece(std::size_t remaining) {
+  return static_cast<DWORD>(std::min<std::size_t>(remaining, pieceBytes));
+}
+
+class FileWriter : public file_system::Writer {
+public:
+  explicit FileWriter(File file) : file_(std::move(file)) {}
+
+  Result<> write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      DWORD count = 0;
+      if (!WriteFile(file_.get(), bytes.data(), nextPiece(bytes.size()), &count, nullptr)) return lastError();
+      bytes.remove_prefix(count);
+    }
+    return {};
+  }
+
+  Result<> flush() override {
+    if (!FlushFileBuffers(file_.get())) return lastError();
+    return {};
+  }
+
+private:
+  File file_;
+};
 
 }  // namespace
 
@@ -87,29 +109,25 @@ Result<std::uint64_t> file_system::size(std::string_view path) {
   return static_cast<std::uint64_t>(bytes.QuadPart);
 }
 
-Result<std::string> file_system::read(std::string_view path) {
+Result<std::string> file_system::read(std::string_view path, std::uint64_t offset, std::size_t limit) {
   const auto file = openToRead(path);
   if (!file) return fail(file.error());
+  if (!SetFilePointerEx(file->get(), {.QuadPart = static_cast<LONGLONG>(offset)}, nullptr, FILE_BEGIN))
+    return lastError();
   std::string bytes;
   char piece[pieceBytes];
   DWORD count = 0;
   do {
-    if (!ReadFile(file->get(), piece, pieceBytes, &count, nullptr)) return lastError();
+    if (!ReadFile(file->get(), piece, nextPiece(limit - bytes.size()), &count, nullptr)) return lastError();
     bytes.append(piece, count);
   } while (count > 0);
   return bytes;
 }
 
-Result<> file_system::writeNew(std::string_view path, std::string_view bytes, Readers) {
-  const auto file = openFile(path, GENERIC_WRITE, CREATE_NEW);
+Result<std::unique_ptr<file_system::Writer>> file_system::createNew(std::string_view path, Readers) {
+  auto file = openFile(path, GENERIC_WRITE, CREATE_NEW);
   if (!file) return fail(file.error());
-  while (!bytes.empty()) {
-    DWORD count = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), pieceBytes));
-    if (!WriteFile(file->get(), bytes.data(), count, &count, nullptr)) return lastError();
-    bytes.remove_prefix(count);
-  }
-  if (!FlushFileBuffers(file->get())) return lastError();
-  return {};
+  return std::make_unique<FileWriter>(std::move(*file));
 }
 
 Result<> file_system::replace(std::string_view path, std::string_view replacement) {
