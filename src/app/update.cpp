@@ -1,0 +1,5 @@
+#include "app/update.h"
+
+void comprobarActualizacion(App&, Comprobacion) {}
+
+void accionActualizar(App&) {}

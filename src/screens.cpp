@@ -1,0 +1,61 @@
+#include "screens.h"
+
+#include "app/dialogs.h"
+
+namespace {
+
+std::vector<Pantalla> pantallas() {
+  return {
+      // Point of sale
+      {.ruta = "sales/pos"},
+
+      // Appointments and staff
+      {.ruta = "home"},
+
+      // Catalogue and loyalty
+      {.ruta = "loyalty"},
+
+      // Sales records
+      {.ruta = "sales"},
+
+      // Invoices
+      {.ruta = "invoices"},
+
+      // Purchases and stock
+      {.ruta = "stock"},
+
+      // Administration
+      {.ruta = "admin"},
+
+      // Online services
+      {.ruta = "bot-agent"},
+  };
+}
+
+Registro registrar() {
+  const Superposicion cita{};
+
+  const Superposicion catalogo{};
+
+  const Superposicion ventas{};
+
+  const Superposicion facturacion{};
+
+  const Superposicion importacion{};
+
+  const Superposicion generica = superposicionV10();
+
+  return {
+      .pantallas = pantallas(),
+      .ordenPintado = {catalogo, cita, ventas, facturacion, generica, importacion},
+      .ordenEntrada = {importacion, cita, catalogo, ventas, facturacion, generica},
+      .ordenTeclas = {importacion, ventas, facturacion, generica, cita, catalogo},
+  };
+}
+
+}  // namespace
+
+const Registro& todasLasPantallas() {
+  static const Registro registro = registrar();
+  return registro;
+}
