@@ -60,6 +60,7 @@ struct uiState {
   int vscroll = 0;
   int vscrollMax = 0;
   updateState upd;
+  bool updOcupado = false;  // an update task is running; unlike `upd`, a sign-out does not clear it
 
   // `vaciarPantallas` empties these whenever a session starts or ends.
   v10State v10;

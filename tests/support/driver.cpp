@@ -47,6 +47,7 @@ Driver::Driver(const DriverOptions& options)
 Driver::~Driver() {
   service.release();
   window->held->join();
+  window->held->discard();
 }
 
 void Driver::signIn(std::string_view email) {

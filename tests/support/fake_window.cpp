@@ -32,6 +32,12 @@ void HeldTasks::deliver() {
   }
 }
 
+void HeldTasks::discard() {
+  const std::lock_guard lock(mutex_);
+  waiting_.clear();
+  posted_.clear();
+}
+
 std::size_t HeldTasks::waiting() const {
   const std::lock_guard lock(mutex_);
   return waiting_.size();

@@ -21,6 +21,8 @@ public:
   void join();
   // Runs what has been posted, as the outermost loop would.
   void deliver();
+  // Forgets what has not run, as closing the window does. A waiting task keeps this object alive.
+  void discard();
 
   std::size_t waiting() const;
 

@@ -1,0 +1,148 @@
+#include "app/update_install.h"
+
+#include <fmt/core.h>
+
+#include <limits>
+
+#include "base/text.h"
+#include "base/url.h"
+#include "base/zip.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/sha256.h"
+
+namespace {
+
+using platform::TemporaryFile;
+
+constexpr std::chrono::seconds plazoDescarga{300};
+constexpr std::size_t maxBytesEjecutable = 100 << 20;
+
+// No path is ever written into it: cmd.exe would read it in the console's code page and expand its "%". They arrive in
+// variables, used only inside quotes and expanded late ("!"), once the line has been parsed; Wine's cmd.exe would lose
+// a "%" in a value expanded early. The system's tools go by their full paths because cmd.exe looks in the current
+// folder first. The last line deletes and exits at once, so cmd.exe never looks for more of a file that is gone.
+constexpr std::string_view guionDeCambio = R"bat(@echo off
+setlocal EnableDelayedExpansion
+:espera
+"%SystemRoot%\System32\tasklist.exe" /FI "IMAGENAME eq Corvandex.exe" 2>nul | "%SystemRoot%\System32\find.exe" /I "Corvandex.exe" >nul 2>nul
+if errorlevel 1 goto copia
+"%SystemRoot%\System32\timeout.exe" /t 1 /nobreak >nul 2>nul
+goto espera
+:copia
+copy /Y "!CORVANDEX_NUEVO!" "!CORVANDEX_INSTALADO!" >nul 2>nul
+if not errorlevel 1 goto copiado
+start "" "!CORVANDEX_INSTALADO!"
+exit /b 1
+:copiado
+start "" "!CORVANDEX_INSTALADO!"
+"%SystemRoot%\System32\timeout.exe" /t 1 /nobreak >nul 2>nul
+del /q "!CORVANDEX_NUEVO!" >nul 2>nul
+del /q "!CORVANDEX_GUION!" >nul 2>nul & exit 0
+)bat";
+
+std::string aviso(std::string_view step, std::string_view cause) {
+  return fmt::format("{}\n\n{}", step, cause);
+}
+
+Result<std::string> direccionDelPaquete(std::string_view server, const updateInfo& oferta) {
+  // The server may have been changed since the offer came.
+  const auto address = resolverURLUpdate(server, oferta.URL);
+  if (!address) return fail("la descarga no está en el servidor configurado");
+  if (const auto url = parseUrl(*address); !url) return fail(url.error());
+  return *address;
+}
+
+// Streams the answer into `paquete` and gives its digest.
+Result<std::string> descargarEn(TemporaryFile& paquete, const std::string& address) {
+  constexpr std::string_view interrumpida = "La descarga se interrumpió.";
+  const auto sha256 = platform::makeSha256();
+  const auto answer = platform::HttpClient().send({
+      .url = address,
+      .headers = {agenteUpdate()},
+      .timeout = plazoDescarga,
+      .maxBodyBytes = std::numeric_limits<std::uint32_t>::max(),  // as far as a ZIP's offsets reach
+      .sink =
+          [&](std::string_view piece) {
+            sha256->add(piece);
+            return paquete.append(piece);
+          },
+  });
+  if (!answer) return fail(aviso("No se pudo descargar la actualización.", answer.error()));
+  if (answer->status != 200) {
+    return fail(fmt::format("El servidor respondió {} al descargar la actualización.", answer->status));
+  }
+  if (answer->ending == platform::HttpResponse::Ending::broken) return fail(aviso(interrumpida, answer->cause));
+  if (const auto closed = paquete.close(); !closed) return fail(aviso(interrumpida, closed.error()));
+  auto digest = sha256->finish();
+  if (!digest) return fail(aviso(interrumpida, digest.error()));
+  return digest;
+}
+
+Result<std::string> extraerEjecutable(const std::string& path) {
+  constexpr std::string_view noValido = "El archivo de actualización no es válido.";
+  const auto size = platform::fileSize(path);
+  if (!size) return fail(aviso(noValido, size.error()));
+  const zip::Source archive{
+      *size, [&](std::uint64_t offset, std::size_t count) { return platform::readFilePart(path, offset, count); }};
+  const auto entries = zip::entries(archive);
+  if (!entries) return fail(aviso(noValido, entries.error()));
+
+  for (const zip::Entry& entry : *entries) {
+    if (entry.isFolder || lower(entry.baseName()) != "corvandex.exe") continue;
+    auto program = zip::read(archive, entry, maxBytesEjecutable);
+    if (!program) continue;
+    if (program->empty()) break;
+    return program;
+  }
+  return fail("El ZIP de actualización no contiene Corvandex.exe.");
+}
+
+Result<std::string> descargarEjecutable(std::string_view server, const updateInfo& oferta) {
+  const auto address = direccionDelPaquete(server, oferta);
+  if (!address) return fail(aviso("No se pudo preparar la descarga.", address.error()));
+  auto paquete = TemporaryFile::create(platform::temporaryFolder(), "corvanda-update-*.zip");
+  if (!paquete) return fail(aviso("No se pudo crear el archivo temporal.", paquete.error()));
+
+  const auto digest = descargarEn(*paquete, *address);
+  if (!digest) return digest;
+  if (*digest != lower(oferta.SHA256)) {
+    return fail("El archivo descargado no coincide con la firma esperada. Inténtalo de nuevo más tarde.");
+  }
+  return extraerEjecutable(paquete->path());
+}
+
+}  // namespace
+
+Result<NuevaVersion> descargarVersion(std::string_view server, const updateInfo& oferta,
+                                      const Result<std::string>& instalado) {
+  const auto program = descargarEjecutable(server, oferta);
+  if (!program) return fail(program.error());
+
+  if (!instalado) return fail(aviso("No se pudo localizar la aplicación instalada.", instalado.error()));
+  const std::string folder = platform::parentFolder(*instalado);
+  if (!TemporaryFile::create(folder, ".corvanda-update-*")) {
+    return fail(aviso("No se puede actualizar desde esta ubicación:\n" + folder,
+                      "Usa el instalador de la web para instalar la nueva versión."));
+  }
+
+  auto ejecutable = TemporaryFile::holding(platform::temporaryFolder(), "Corvandex-nuevo-*.exe", *program);
+  if (!ejecutable) return fail(aviso("No se pudo guardar la nueva versión.", ejecutable.error()));
+  return NuevaVersion{std::move(*ejecutable), *instalado};
+}
+
+std::string instalarYSalir(NuevaVersion nueva) {
+  const auto script = TemporaryFile::holding(platform::temporaryFolder(), "corvanda-update-*.bat",
+                                             replaceAll(guionDeCambio, "\n", "\r\n"));
+  if (!script) return aviso("No se pudo preparar la instalación.", script.error());
+
+  const platform::Variable paths[] = {
+      {"CORVANDEX_NUEVO", nueva.ejecutable.path()},
+      {"CORVANDEX_INSTALADO", nueva.instalado},
+      {"CORVANDEX_GUION", script->path()},
+  };
+  if (const auto started = platform::startBatchFile(script->path(), paths); !started) {
+    return aviso("No se pudo iniciar la actualización.", started.error());
+  }
+  platform::exitNow(0);  // no destructor runs, so both temporary files stay for the script
+}
