@@ -1,0 +1,18 @@
+#include "platform/linux/qt.h"
+
+#include <QApplication>
+
+namespace platform {
+
+void startQt(Output output) {
+  if (QCoreApplication::instance() != nullptr) return;
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");  // the canvas does its own
+  if (output == Output::memory) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+  static char name[] = "corvandex";
+  static char* arguments[] = {name, nullptr};
+  static int count = 1;
+  new QApplication(count, arguments);  // Qt keeps it, and it must outlive every static font
+}
+
+}  // namespace platform
