@@ -2,6 +2,11 @@
 
 #include <QApplication>
 
+// Fontconfig keeps its configuration behind offsets, which LeakSanitizer cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig";
+}
+
 namespace platform {
 
 void startQt(Output output) {
