@@ -43,7 +43,7 @@ void chipsIdioma(Lienzo& c, Rect row, std::initializer_list<int> languages, int 
     const bool chosen = language == current;
     redondo(c, chip, chosen ? color::accent : c.hovering(id) ? color::chipBg : color::track, 13);
     bandera(c, chip.at(12, 7), language);
-    textoIzq(c, textosLogin(language).nombre, chip.at(33, 0, chip.w - 43, chip.h), 12,
+    textoIzq(c, textosLogin(language).nombre, chip.at(33, 0, chip.w - 35, chip.h), 12,
              chosen ? Peso::negrita : Peso::normal, chosen ? color::white : color::muted);
     zona(c, id, chip, language);
     left += chip.w + gap;
