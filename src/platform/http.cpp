@@ -20,8 +20,7 @@ std::string describe(HttpFault fault) {
     case timeout: return std::string(timeoutMessage);
     case unknownHost: return "no se encuentra el nombre del servidor";
     case noConnection: return "conexión rechazada o red no disponible";
-    case certificate: return "el certificado del servidor no es de confianza";
-    case tls: return "no se pudo establecer una conexión segura";
+    case tls: return "certificado del servidor no válido o conexión no segura";
     case interrupted: return "la conexión se cerró antes de terminar la respuesta";
     case notHttp: return "el servidor no responde en HTTP";
     case other: break;

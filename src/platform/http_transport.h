@@ -28,7 +28,8 @@ struct HttpHop {
 
 // Why an exchange did not reach the end of its answer. The portable side finds the words.
 struct HttpFault {
-  enum class Kind { timeout, unknownHost, noConnection, certificate, tls, interrupted, notHttp, other };
+  // `tls` includes a refused certificate, which WinHTTP's error codes do not always tell apart.
+  enum class Kind { timeout, unknownHost, noConnection, tls, interrupted, notHttp, other };
 
   Kind kind = Kind::other;
   long code = 0;  // the stack's own

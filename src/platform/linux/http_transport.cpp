@@ -70,7 +70,7 @@ HttpFault::Kind kindOf(CURLcode code) {
     case CURLE_OPERATION_TIMEDOUT: return timeout;
     case CURLE_COULDNT_RESOLVE_HOST: return unknownHost;
     case CURLE_COULDNT_CONNECT: return noConnection;
-    case CURLE_PEER_FAILED_VERIFICATION: return certificate;
+    case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CACERT_BADFILE: return tls;
     case CURLE_GOT_NOTHING:
