@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace utf8 {
 namespace {
@@ -86,6 +87,14 @@ std::string_view left(std::string_view text, std::size_t count) {
 
 std::string_view mid(std::string_view text, std::size_t first, std::size_t count) {
   return left(text.substr(left(text, first).size()), count);
+}
+
+std::optional<char32_t> SurrogateJoiner::add(char16_t unit) {
+  const bool isHigh = unit >= 0xD800 && unit < 0xDC00;
+  const char16_t high = std::exchange(high_, isHigh ? unit : 0);
+  if (isScalar(unit)) return unit;
+  if (isHigh || high == 0) return std::nullopt;
+  return 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00);
 }
 
 bool isSpace(char32_t character) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,15 @@ std::string_view left(std::string_view text, std::size_t count);
 
 // Up to `count` characters from position `first`, counted from 0.
 std::string_view mid(std::string_view text, std::size_t first, std::size_t count = std::string_view::npos);
+
+// Makes characters of UTF-16 units that arrive one at a time. Half a pair on its own is dropped.
+class SurrogateJoiner {
+public:
+  std::optional<char32_t> add(char16_t unit);
+
+private:
+  char16_t high_ = 0;
+};
 
 bool isSpace(char32_t character);
 bool isLetterOrDigit(char32_t character);

@@ -13,6 +13,15 @@ TEST(Utf8, EveryInvalidByteBecomesOneReplacement) {
   for (const auto& [bytes, repaired] : cases) EXPECT_EQ(utf8::repaired(bytes), repaired);
 }
 
+TEST(Utf8, SurrogatePairsAreJoinedAndLoneHalvesDropped) {
+  utf8::SurrogateJoiner joiner;
+  std::u32string typed;
+  for (const char16_t unit : {0xDE00, 0xD83D, 0x61, 0xD83D, 0xD83D, 0xDE00, 0xDE00}) {
+    if (const auto character = joiner.add(unit)) typed += *character;
+  }
+  EXPECT_EQ(utf8::encode(typed), "a😀");
+}
+
 TEST(Text, BlanksAndCaseAreUnicode) {
   EXPECT_EQ(trim("\u00A0\t a b\u2003\n"), "a b");
   EXPECT_EQ(trim("  "), "");
