@@ -7,6 +7,10 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig";
 }
 
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+
 namespace platform {
 
 void startQt(Output output) {

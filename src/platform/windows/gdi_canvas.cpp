@@ -115,9 +115,9 @@ RECT GdiCanvas::device(Rect rect) const {
   return {r.x, r.y, r.right(), r.bottom()};
 }
 
+// With a hairline of the same colour: without a pen, systems disagree on where a figure's far edges lie.
 bool GdiCanvas::useBrush(Color color) {
-  SelectObject(dc_, GetStockObject(NULL_PEN));
-  return SelectObject(dc_, pincel(color)) != nullptr;
+  return usePen(color, 1) && SelectObject(dc_, pincel(color)) != nullptr;
 }
 
 bool GdiCanvas::usePen(Color color, int width) {
@@ -129,13 +129,12 @@ bool GdiCanvas::useFont(Font font) {
   return SelectObject(dc_, fuente(scale_.fontHeight(font.px), font.bold)) != nullptr;
 }
 
-// A figure drawn without a pen leaves out its right and bottom edges, so the fills hand over one more pixel.
 void GdiCanvas::fillRect(Rect rect, Color color, int radius) {
   if (rect.empty() || !useBrush(color)) return;
   const RECT r = device(rect);
   const int corner = scale_.toDevice(2 * radius);
   if (radius > 0) {
-    RoundRect(dc_, r.left, r.top, r.right + 1, r.bottom + 1, corner, corner);
+    RoundRect(dc_, r.left, r.top, r.right, r.bottom, corner, corner);
   } else {
     PatBlt(dc_, r.left, r.top, r.right - r.left, r.bottom - r.top, PATCOPY);
   }
@@ -143,7 +142,7 @@ void GdiCanvas::fillRect(Rect rect, Color color, int radius) {
 
 void GdiCanvas::fillEllipse(Rect box, Color color) {
   const RECT r = device(box);
-  if (!box.empty() && useBrush(color)) Ellipse(dc_, r.left, r.top, r.right + 1, r.bottom + 1);
+  if (!box.empty() && useBrush(color)) Ellipse(dc_, r.left, r.top, r.right, r.bottom);
 }
 
 void GdiCanvas::strokeRect(Rect rect, Color color, int radius, int width) {
