@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "app/dialogs.h"
+#include "billing/dialogs.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ Registro registrar() {
 
   const Superposicion ventas{};
 
-  const Superposicion facturacion{};
+  const Superposicion facturacion = billing::superposicionV09();
 
   const Superposicion importacion{};
 

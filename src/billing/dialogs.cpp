@@ -1,0 +1,45 @@
+#include "billing/dialogs.h"
+
+#include "app/dispatch.h"
+
+namespace billing {
+namespace {
+
+const Superposicion* dialogoAbierto(const App& a) {
+  // Opening one closes the one it came from; should several be open, the first is served.
+  static const std::vector<Superposicion> dialogs{
+      // Invoices
+
+      // Stock
+
+      // Purchases
+  };
+  return primeraAbierta(a, dialogs);
+}
+
+bool esOverlayV09(const App& a) {
+  return dialogoAbierto(a) != nullptr;
+}
+
+// Hands a call on to the open dialog, when it has that callback.
+template <auto callback, class... Input>
+void reenviar(App& a, Input... input) {
+  const Superposicion* dialog = dialogoAbierto(a);
+  if (dialog != nullptr && dialog->*callback != nullptr) (dialog->*callback)(a, input...);
+}
+
+}  // namespace
+
+Superposicion superposicionV09() {
+  return {
+      .abierta = esOverlayV09,
+      .paint = reenviar<&Superposicion::paint, Lienzo&>,
+      .click = reenviar<&Superposicion::click, const Pulsacion&>,
+      .teclaEspecial = reenviar<&Superposicion::teclaEspecial, Key>,
+      .teclea = reenviar<&Superposicion::teclea, char32_t>,
+      .borrar = reenviar<&Superposicion::borrar>,
+      .rueda = reenviar<&Superposicion::rueda, Wheel>,
+  };
+}
+
+}  // namespace billing
