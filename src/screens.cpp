@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "admin/bot.h"
 #include "app/dialogs.h"
 #include "billing/dialogs.h"
 
@@ -29,7 +30,7 @@ std::vector<Pantalla> pantallas() {
       {.ruta = "admin"},
 
       // Online services
-      {.ruta = "bot-agent"},
+      {.ruta = "bot-agent", .entrar = admin::botEntrar, .paint = admin::paintBot, .click = admin::clickBot},
   };
 }
 

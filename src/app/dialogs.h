@@ -32,5 +32,13 @@ bool v10Concluir(App& a, const Result<T>& outcome) {
   return true;
 }
 
+// The same, and after a success reloads the screen and writes `notice`, which stays even if the reload fails.
+template <class T>
+void v10Terminar(App& a, const Result<T>& outcome, void (*reload)(App&), std::string notice) {
+  if (!v10Concluir(a, outcome)) return;
+  reload(a);
+  estado(a, std::move(notice));
+}
+
 // Their row for the registry.
 Superposicion superposicionV10();

@@ -46,6 +46,12 @@ void botonPrimarioIcono(Lienzo& c, std::string_view id, Rect rect, std::string_v
   zona(c, id, rect);
 }
 
+void botonVerde(Lienzo& c, std::string_view id, Rect rect, std::string_view label, std::string_view icon) {
+  redondo(c, rect, c.hovering(id) ? color::green700 : color::green600, 10);
+  paintCaption(c, rect, label, icon, {13, 16, 24, 8, color::white, color::white});
+  zona(c, id, rect);
+}
+
 void botonPeligro(Lienzo& c, std::string_view id, Rect rect, std::string_view label) {
   redondo(c, rect, c.hovering(id) ? color::red700 : color::red600, 10);
   textoCentro(c, label, rect, 13, Peso::negrita, color::white);

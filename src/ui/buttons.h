@@ -11,6 +11,9 @@ void botonPrimarioIcono(Lienzo& c, std::string_view id, Rect rect, std::string_v
 // Filled with red: confirms something that cannot be undone.
 void botonPeligro(Lienzo& c, std::string_view id, Rect rect, std::string_view label);
 
+// Filled with green.
+void botonVerde(Lienzo& c, std::string_view id, Rect rect, std::string_view label, std::string_view icon);
+
 // White with a border.
 void botonOutline(Lienzo& c, std::string_view id, Rect rect, std::string_view label, std::string_view icon = {});
 

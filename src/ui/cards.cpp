@@ -36,7 +36,13 @@ int titularTarjeta(Lienzo& c, Rect card, std::string_view icon, std::string_view
   icono(c, icon, card.at(18, 15), 18, iconColor);
   textoIzq(c, title, card.at(44, 12, card.w - 64, 24), 15, Peso::negrita, color::text);
   separador(c, card.at(1, 49), card.w - 2);
-  return card.y + 50;
+  return card.y + altoTitular;
+}
+
+Rect tarjetaTitulada(Lienzo& c, Rect card, std::string_view icon, std::string_view title, Color iconColor) {
+  tarjeta(c, card);
+  titularTarjeta(c, card, icon, title, iconColor);
+  return card.at(0, altoTitular, card.w, card.h - altoTitular);
 }
 
 void kpiTarjeta(Lienzo& c, Rect card, const kpiDatos& kpi) {
@@ -68,7 +74,7 @@ void vacioTarjeta(Lienzo& c, Rect card, std::string_view icon, std::string_view 
 }
 
 void avisoError(Lienzo& c, Rect area, std::string_view error, std::string_view retryId) {
-  const Rect card = area.at(0, 0, area.w, 156);
+  const Rect card = area.at(0, 0, area.w, altoAvisoError);
   const Rect circle = card.at(20, 22, 46, 46);
   tarjeta(c, card);
   elipse(c, circle, color::dangerSoft);
@@ -81,6 +87,18 @@ void avisoError(Lienzo& c, Rect area, std::string_view error, std::string_view r
 void datoCampo(Lienzo& c, Point at, int width, std::string_view label, std::string_view value) {
   textoIzq(c, upper(label), {at.x, at.y, width, 14}, 10, Peso::negrita, color::muted);
   textoIzq(c, value.empty() ? "—" : value, {at.x, at.y + 14, width, 22}, 13, Peso::negrita, color::text);
+}
+
+void rejillaDatos(Lienzo& c, Rect body, const std::vector<Dato>& values) {
+  const int column = (body.w - 52) / 2;
+  int top = 10;
+  for (const auto& row : catLayout(values)) {
+    for (const std::size_t i : row) {
+      const int width = values[i].ancho == Ancho::fila ? body.w - 36 : column;
+      datoCampo(c, body.at(i == row.front() ? 18 : column + 34, top), width, values[i].etiqueta, values[i].valor);
+    }
+    top += 52;
+  }
 }
 
 int catInsignia(Lienzo& c, Point at, std::string_view text, Color color) {

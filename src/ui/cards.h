@@ -5,12 +5,19 @@
 #include <string>
 
 #include "ui/draw.h"
+#include "ui/fields.h"
 
 void tarjeta(Lienzo& c, Rect rect, int radius = 16);
 
 // The title row of a card. Answers the top of the card's body.
 int titularTarjeta(Lienzo& c, Rect card, std::string_view icon, std::string_view title,
                    Color iconColor = color::accent);
+
+inline constexpr int altoTitular = 50;
+
+// A card and its title row. Answers the rectangle of its body.
+Rect tarjetaTitulada(Lienzo& c, Rect card, std::string_view icon, std::string_view title,
+                     Color iconColor = color::accent);
 
 // The tile of a KPI card and the icon on it.
 struct Tono {
@@ -49,11 +56,21 @@ void filaKpis(Lienzo& c, Rect row, std::initializer_list<kpiDatos> kpis);
 void vacioTarjeta(Lienzo& c, Rect card, std::string_view icon, std::string_view message, std::string_view buttonId = {},
                   std::string_view buttonLabel = {});
 
-// A failed load and its "Reintentar" button, 156 pixels high from the top of `area`.
+// A failed load and its "Reintentar" button, along the top of `area`.
+inline constexpr int altoAvisoError = 156;
 void avisoError(Lienzo& c, Rect area, std::string_view error, std::string_view retryId);
 
 // A small label over a value.
 void datoCampo(Lienzo& c, Point at, int width, std::string_view label, std::string_view value);
+
+struct Dato {
+  std::string_view etiqueta;
+  std::string valor;
+  Ancho ancho = Ancho::media;
+};
+
+// Labelled values in two columns, from the top of a card's body.
+void rejillaDatos(Lienzo& c, Rect body, const std::vector<Dato>& values);
 
 // A pill with a short text. Answers its width.
 int catInsignia(Lienzo& c, Point at, std::string_view text, Color color);

@@ -31,6 +31,15 @@ Rect columnaDeFila(Rect row, std::size_t position, std::size_t count) {
   return row.at(position == 0 ? 0 : width + gap, 0, width, row.h);
 }
 
+void colocarCampos(const FilasFormulario& rows, Rect card, int rowHeight,
+                   const std::function<void(std::size_t field, Rect place)>& paint) {
+  Rect place = card.at(20, 72, card.w - 40, rowHeight);
+  for (const auto& row : rows) {
+    for (std::size_t i = 0; i < row.size(); ++i) paint(row[i], columnaDeFila(place, i, row.size()));
+    place.y += rowHeight;
+  }
+}
+
 Rect etiquetaCampo(Lienzo& c, Rect place, std::string_view label) {
   textoIzq(c, label, place.at(0, 0, place.w, 16), 12, Peso::negrita, color::text);
   return place.at(0, 20, place.w, 34);
@@ -65,9 +74,14 @@ void catCampoTexto(Lienzo& c, std::string_view id, Rect rect, std::string_view v
   zona(c, id, rect);
 }
 
+void palanca(Lienzo& c, Point at, bool on) {
+  const Rect track{at.x, at.y, 44, 24};
+  redondo(c, track, on ? color::accent : color::inputBorder, 12);
+  elipse(c, track.at(on ? 22 : 4, 3, 18, 18), color::white);
+}
+
 void v10Interruptor(Lienzo& c, std::string_view id, Rect rect, bool on, std::string_view label) {
-  redondo(c, rect.at(0, 5, 44, 24), on ? color::accent : color::inputBorder, 12);
-  elipse(c, rect.at(on ? 22 : 4, 8, 18, 18), color::white);
+  palanca(c, rect.at(0, 5), on);
   textoIzq(c, label, rect.at(54, 0, rect.w - 54, rect.h), 13, Peso::normal, color::text);
   zona(c, id, rect);
 }

@@ -43,6 +43,10 @@ FilasFormulario catLayout(const Fields& fields) {
 // The place of field `position` of the `count` (one or two) that share `row`.
 Rect columnaDeFila(Rect row, std::size_t position, std::size_t count);
 
+// Hands each field its place in the body of a form's card.
+void colocarCampos(const FilasFormulario& rows, Rect card, int rowHeight,
+                   const std::function<void(std::size_t field, Rect place)>& paint);
+
 // Paints a label along the top of `place` and answers the rectangle of the box under it.
 Rect etiquetaCampo(Lienzo& c, Rect place, std::string_view label);
 
@@ -59,6 +63,9 @@ void catCampoTexto(Lienzo& c, std::string_view id, Rect rect, std::string_view v
 
 // The frame alone of a form's box.
 void marcoCampo(Lienzo& c, Rect rect, Color background, bool active);
+
+// A switch alone, 44 by 24 pixels.
+void palanca(Lienzo& c, Point at, bool on);
 
 // A switch with its label beside it.
 void v10Interruptor(Lienzo& c, std::string_view id, Rect rect, bool on, std::string_view label);

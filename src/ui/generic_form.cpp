@@ -41,13 +41,6 @@ void toggle(v10Form& form, const std::string& key) {
   form.bools[key] = !form.bools[key];
 }
 
-// A form taller than the window gives up its title rather than its buttons.
-Rect v10Medidas(const Lienzo& c, const v10Form& form, int rows) {
-  Rect card = centrarModal(c, {form.ancho, rows * rowHeight + 136}, 10);
-  card.y = std::min(card.y, c.ventana.h - card.h - 6);
-  return card;
-}
-
 void paintField(Lienzo& c, v10Form& form, const v10Campo& field, Rect place) {
   const std::string id = "v10f:" + field.clave;
   if (field.tipo == TipoCampo::interruptor) {
@@ -72,18 +65,10 @@ void paintField(Lienzo& c, v10Form& form, const v10Campo& field, Rect place) {
 
 void paintV10Form(Lienzo& c, v10Form& form) {
   const FilasFormulario rows = catLayout(form.campos);
-  const Rect card = v10Medidas(c, form, static_cast<int>(rows.size()));
+  const Rect card = centrarFormulario(c, {form.ancho, static_cast<int>(rows.size()) * rowHeight + 136});
   tarjetaModal(c, card, "v10-velo", "v10-fondo");
   cabeceraModal(c, card, {form.icono, form.titulo, "v10f-cerrar"});
-
-  Rect place = card.at(20, 72, card.w - 40, rowHeight);
-  for (const auto& row : rows) {
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      paintField(c, form, form.campos[row[i]], columnaDeFila(place, i, row.size()));
-    }
-    place.y += rowHeight;
-  }
-
+  colocarCampos(rows, card, rowHeight, [&](std::size_t i, Rect place) { paintField(c, form, form.campos[i], place); });
   pieFormulario(c, card, form.error, "v10f-cancelar", "v10f-guardar");
   if (form.dd.abierto()) {
     listaFlotante(c, optionPrefix, v10Opciones(form, form.dd.clave), form.vals[form.dd.clave], form.dd);

@@ -9,6 +9,12 @@ Rect centrarModal(const Lienzo& c, Size size, int minTop) {
   return card;
 }
 
+Rect centrarFormulario(const Lienzo& c, Size size) {
+  Rect card = centrarModal(c, size, 10);
+  card.y = std::min(card.y, c.ventana.h - card.h - 6);
+  return card;
+}
+
 void tarjetaModal(Lienzo& c, Rect card, std::string_view veilId, std::string_view cardId) {
   velo(c, c.ventana, 128);
   zona(c, veilId, c.ventana);

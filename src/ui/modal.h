@@ -6,6 +6,9 @@
 // Centred in the window, but never above `minTop`.
 Rect centrarModal(const Lienzo& c, Size size, int minTop = 8);
 
+// The same for a form: one taller than the window gives up its title rather than its buttons.
+Rect centrarFormulario(const Lienzo& c, Size size);
+
 // Veils the window and lays a white card on it. A press outside the card meets `veilId`; on its bare part, `cardId`.
 void tarjetaModal(Lienzo& c, Rect card, std::string_view veilId, std::string_view cardId);
 

@@ -67,6 +67,18 @@ void filasTabla(Lienzo& c, Rect first, std::size_t count, const PintorFila& pain
   });
 }
 
+void listado(Lienzo& c, Rect body, std::span<const catColumna> columns, std::size_t count, std::string_view empty,
+             const std::function<void(const Tabla& table, std::size_t index, Rect row)>& paint) {
+  const Tabla table(columns, body);
+  table.cabecera(c, body.y, 38, Esquinas::rectas);
+  if (count == 0) textoCentro(c, empty, body.at(20, 56, body.w - 40, 24), 13, Peso::normal, color::muted);
+  filasTabla(c, body.at(0, 38, body.w, 44), count, [&](std::size_t index, Rect row) { paint(table, index, row); });
+}
+
+int altoListado(std::size_t count) {
+  return count == 0 ? 102 : altoFilas(count + 1, 44);
+}
+
 int altoFilas(std::size_t count, int rowHeight) {
   return static_cast<int>(count) * rowHeight;
 }

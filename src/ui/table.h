@@ -49,5 +49,10 @@ void filasVisibles(Lienzo& c, Rect first, std::size_t count, const PintorFila& p
 // The same, with a hairline along the bottom of every row but the last. `first` is as wide as its card.
 void filasTabla(Lienzo& c, Rect first, std::size_t count, const PintorFila& paint);
 
+// The usual table of a card's body: a square band, rows of 44 pixels, and `empty` in their place when there are none.
+void listado(Lienzo& c, Rect body, std::span<const catColumna> columns, std::size_t count, std::string_view empty,
+             const std::function<void(const Tabla& table, std::size_t index, Rect row)>& paint);
+int altoListado(std::size_t count);
+
 // The height of `count` rows.
 int altoFilas(std::size_t count, int rowHeight);
