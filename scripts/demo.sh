@@ -40,11 +40,16 @@ start_standin() {
   printer_port=$(awk -F: '/^printer/ { print $2 }' "$standin_log")
 }
 
+# Makes the Wine prefix if need be. Whatever then runs in it ends with the script.
+configure_wine() {
+  "$root/scripts/wine" cmd /c exit
+  wine_config=$root/build/wine/drive_c/users/$(id -un)/AppData/Roaming/Corvandex
+}
+
 # configure linux|windows: points that program at the stand-in and its printer. Sets config and the array program.
 configure() {
   if [[ $1 == windows ]]; then
-    "$root/scripts/wine" cmd /c exit
-    wine_config=$root/build/wine/drive_c/users/$(id -un)/AppData/Roaming/Corvandex
+    configure_wine
     config=$wine_config/config.json
     program=("$root/scripts/wine" "$root/build/windows/Corvandex.exe")
   else
