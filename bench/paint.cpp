@@ -33,7 +33,8 @@ void measureEveryRoute(Rows rows) {
           ->MinTime(0.2);
     }
   }
-  benchmark::RunSpecifiedBenchmarks();
+  benchmark::ConsoleReporter console(benchmark::ConsoleReporter::OO_None);  // the default one serves a single run
+  benchmark::RunSpecifiedBenchmarks(&console);
   benchmark::ClearRegisteredBenchmarks();
 }
 
