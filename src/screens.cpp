@@ -3,6 +3,8 @@
 #include "admin/bot.h"
 #include "app/dialogs.h"
 #include "billing/dialogs.h"
+#include "billing/invoices.h"
+#include "billing/purchases.h"
 
 namespace {
 
@@ -21,9 +23,20 @@ std::vector<Pantalla> pantallas() {
       {.ruta = "sales"},
 
       // Invoices
-      {.ruta = "invoices"},
+      {.ruta = "invoices",
+       .entrar = billing::facEntrar,
+       .paint = billing::paintFacturas,
+       .click = billing::clickFacturas,
+       .reiniciarVista = billing::facReiniciarVista,
+       .campos = {campoDeBusqueda("fac-buscar", billing::facBusqueda)},
+       .rueda = billing::facRuedaDD},
 
       // Purchases and stock
+      {.ruta = "purchase-invoices",
+       .entrar = billing::compEntrar,
+       .paint = billing::paintCompras,
+       .click = billing::clickCompras,
+       .reiniciarVista = billing::compReiniciarVista},
       {.ruta = "stock"},
 
       // Administration

@@ -1,6 +1,11 @@
 #include "billing/dialogs.h"
 
 #include "app/dispatch.h"
+#include "billing/invoice_detail.h"
+#include "billing/invoice_form.h"
+#include "billing/purchase_detail.h"
+#include "billing/purchase_form.h"
+#include "billing/verifactu.h"
 
 namespace billing {
 namespace {
@@ -9,10 +14,16 @@ const Superposicion* dialogoAbierto(const App& a) {
   // Opening one closes the one it came from; should several be open, the first is served.
   static const std::vector<Superposicion> dialogs{
       // Invoices
+      dialogoFacturaDetalle(),
+      dialogoVerifactu(),
+      dialogoFacForm(),
 
       // Stock
 
       // Purchases
+      dialogoCompraDetalle(),
+      dialogoCompraConfirm(),
+      dialogoCompForm(),
   };
   return primeraAbierta(a, dialogs);
 }
