@@ -7,6 +7,7 @@
 #include "api/requests.h"
 #include "base/text.h"
 #include "base/utf8.h"
+#include "platform/file_system.h"
 #include "platform/files.h"
 #include "platform/http.h"
 
@@ -41,6 +42,16 @@ namespace {
 
 constexpr std::chrono::seconds uploadTimeout{180};
 constexpr std::size_t longestQuotedBody = 240;
+
+// Takes the system's bare causes: those of files.h would say "no se pudo leer" a second time.
+Result<std::string> contentOf(std::string_view filePath) {
+  if (const auto opened = platform::file_system::read(filePath, 0, 0); !opened) {
+    return fail("no se pudo abrir el archivo: " + opened.error());
+  }
+  auto content = platform::file_system::read(filePath, 0, std::string::npos);
+  if (!content) return fail("no se pudo leer el archivo: " + content.error());
+  return content;
+}
 
 // Safe between quotes in a header, since only letters, digits and "._-" are left.
 std::string partName(std::string_view filePath) {
@@ -101,10 +112,8 @@ std::string apiErrorTexto(int status, std::string_view body, std::string_view st
 }
 
 Result<facturaSubida> APIClient::SubirFacturaCompra(std::string_view filePath) {
-  if (const auto size = platform::fileSize(filePath); !size)
-    return fail("no se pudo abrir el archivo: " + size.error());
-  const Result<std::string> content = platform::readFile(filePath);
-  if (!content) return fail("no se pudo leer el archivo: " + content.error());
+  const Result<std::string> content = contentOf(filePath);
+  if (!content) return fail(content.error());
 
   auto request = newRequest("POST", "/api/purchase-invoices/upload", "application/json");
   if (!request) return fail(request.error());

@@ -60,6 +60,7 @@ TEST_F(Upload, NamesAndTypesThePart) {
 
 TEST_F(Upload, WordsItsFailuresAndNeverEndsTheSession) {
   EXPECT_THAT(errorOf(client.SubirFacturaCompra(folder + "/falta.pdf")), StartsWith("no se pudo abrir el archivo: "));
+  EXPECT_EQ(errorOf(client.SubirFacturaCompra(folder)), "no se pudo abrir el archivo: no es un archivo");
 
   const std::pair<Answer, std::string> cases[] = {
       {{401, R"({"error":" ","message":" Entra "})"}, "Sesión caducada o sin permisos (401): Entra"},
