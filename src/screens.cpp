@@ -5,13 +5,25 @@
 #include "billing/dialogs.h"
 #include "billing/invoices.h"
 #include "billing/purchases.h"
+#include "pos/caches.h"
+#include "pos/counter.h"
 
 namespace {
 
 std::vector<Pantalla> pantallas() {
   return {
       // Point of sale
-      {.ruta = "sales/pos"},
+      {
+          .ruta = "sales/pos",
+          .paint = pos::paintPOS,
+          .click = pos::clickPOS,
+          .campos = pos::posCampos(),
+          .rueda = pos::posRueda,
+          .escape = pos::posEscape,
+          .desplazaPagina = false,
+          .antesDeIr = pos::posAntesDeIr,
+          .cargarSesion = pos::cargarDatosPOS,
+      },
 
       // Appointments and staff
       {.ruta = "home"},

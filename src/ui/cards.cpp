@@ -101,10 +101,14 @@ void rejillaDatos(Lienzo& c, Rect body, const std::vector<Dato>& values) {
   }
 }
 
+void pastilla(Lienzo& c, Rect rect, std::string_view text, int px, Color color) {
+  redondo(c, rect, color, (rect.h + 1) / 2);
+  textoCentro(c, text, rect, px, Peso::negrita, color::white);
+}
+
 int catInsignia(Lienzo& c, Point at, std::string_view text, Color color) {
   const Rect pill{at.x, at.y, medir(c, text, 11, Peso::negrita) + 20, 21};
-  redondo(c, pill, color, 11);
-  textoCentro(c, text, pill, 11, Peso::negrita, color::white);
+  pastilla(c, pill, text, 11, color);
   return pill.w;
 }
 

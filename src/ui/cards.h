@@ -72,7 +72,10 @@ struct Dato {
 // Labelled values in two columns, from the top of a card's body.
 void rejillaDatos(Lienzo& c, Rect body, const std::vector<Dato>& values);
 
-// A pill with a short text. Answers its width.
+// A bold white text on a shape with round ends.
+void pastilla(Lienzo& c, Rect rect, std::string_view text, int px, Color color);
+
+// The usual one, as wide as its text needs. Answers that width.
 int catInsignia(Lienzo& c, Point at, std::string_view text, Color color);
 
 // "Activo" or "Inactivo".

@@ -8,11 +8,9 @@
 namespace {
 
 constexpr int maxRows = 8;
-constexpr int rowHeight = 32;
 
 // Below the anchor, or above it when the window ends first.
-Rect placeList(const Lienzo& c, Rect anchor, int rows) {
-  const int height = rows * rowHeight + 8;
+Rect placeList(const Lienzo& c, Rect anchor, int height) {
   const bool fitsBelow = anchor.bottom() + 4 + height <= c.ventana.h - 8;
   const int top = fitsBelow ? anchor.bottom() + 4 : anchor.y - height - 4;
   return {anchor.x, std::max(top, 4), anchor.w, height};
@@ -48,13 +46,13 @@ void catCampoSelect(Lienzo& c, std::string_view id, Rect rect, std::string_view 
 }
 
 void listaFlotante(Lienzo& c, std::string_view prefix, std::span<const catOpcion> options, std::string_view selected,
-                   const Desplegable& list) {
+                   const Desplegable& list, int rowHeight) {
   if (!list.abierto() || options.empty() || list.ancla.w <= 0) return;
   const int count = static_cast<int>(options.size());
   const int rows = std::min(count, maxRows);
   const int first = std::clamp(list.scroll, 0, count - rows);
 
-  const Rect box = placeList(c, list.ancla, rows);
+  const Rect box = placeList(c, list.ancla, rows * rowHeight + 8);
   redondo(c, box.moved(0, 3), color::shadow2, 10);
   caja(c, box, color::white, color::inputBorder, 10);
 

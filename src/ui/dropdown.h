@@ -40,4 +40,4 @@ void catCampoSelect(Lienzo& c, std::string_view id, Rect rect, std::string_view 
 
 // The options of an open list; each zone is the prefix and the option's index. Paint it last, outside any clip.
 void listaFlotante(Lienzo& c, std::string_view prefix, std::span<const catOpcion> options, std::string_view selected,
-                   const Desplegable& list);
+                   const Desplegable& list, int rowHeight = 32);
