@@ -5,10 +5,23 @@
 #include "billing/dialogs.h"
 #include "billing/invoices.h"
 #include "billing/purchases.h"
+#include "catalog/loyalty.h"
+#include "catalog/record_form.h"
 #include "pos/caches.h"
 #include "pos/counter.h"
 
 namespace {
+
+Pantalla pantallaCatalogo(std::string_view ruta) {
+  return {
+      .ruta = ruta,
+      .entrar = catalog::catEntrar,
+      .paint = catalog::paintCatalogo,
+      .click = catalog::clickCatalogo,
+      .campos = {catalog::catCampoBuscar()},
+      .rueda = catalog::catRuedaLista,
+  };
+}
 
 std::vector<Pantalla> pantallas() {
   return {
@@ -29,7 +42,11 @@ std::vector<Pantalla> pantallas() {
       {.ruta = "home"},
 
       // Catalogue and loyalty
-      {.ruta = "loyalty"},
+      pantallaCatalogo("services"),
+      pantallaCatalogo("service-addons"),
+      pantallaCatalogo("barbers"),
+      pantallaCatalogo("customers"),
+      {.ruta = "loyalty", .entrar = catalog::loyCargar, .paint = catalog::paintLoyalty, .click = catalog::clickLoyalty},
 
       // Sales records
       {.ruta = "sales"},
@@ -62,7 +79,15 @@ std::vector<Pantalla> pantallas() {
 Registro registrar() {
   const Superposicion cita{};
 
-  const Superposicion catalogo{};
+  const Superposicion catalogo{
+      .abierta = catalog::catOverlayAbierto,
+      .paint = catalog::paintCatalogoOverlay,
+      .click = catalog::clickCatalogoModal,
+      .teclaEspecial = catalog::catTeclaEspecial,
+      .teclea = catalog::catTeclea,
+      .borrar = catalog::catBorrar,
+      .rueda = catalog::catRuedaModal,
+  };
 
   const Superposicion ventas{};
 
