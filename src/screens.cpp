@@ -3,8 +3,10 @@
 #include "admin/bot.h"
 #include "app/dialogs.h"
 #include "billing/dialogs.h"
+#include "billing/import.h"
 #include "billing/invoices.h"
 #include "billing/purchases.h"
+#include "billing/stock.h"
 #include "catalog/loyalty.h"
 #include "catalog/record_form.h"
 #include "pos/caches.h"
@@ -66,7 +68,17 @@ std::vector<Pantalla> pantallas() {
        .paint = billing::paintCompras,
        .click = billing::clickCompras,
        .reiniciarVista = billing::compReiniciarVista},
-      {.ruta = "stock"},
+      {.ruta = "stock",
+       .entrar = billing::stEntrar,
+       .paint = billing::paintStock,
+       .click = billing::clickStock,
+       .reiniciarVista =
+           [](App& a) {
+             billing::stReiniciarVista(a);
+             billing::reiniciarVistasV12(a);
+           },
+       .campos = {campoDeBusqueda("st-buscar", billing::stBusqueda)},
+       .rueda = billing::stRuedaDD},
 
       // Administration
       {.ruta = "admin"},
@@ -93,7 +105,7 @@ Registro registrar() {
 
   const Superposicion facturacion = billing::superposicionV09();
 
-  const Superposicion importacion{};
+  const Superposicion importacion = billing::superposicionV12();
 
   const Superposicion generica = superposicionV10();
 

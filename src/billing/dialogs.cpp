@@ -5,6 +5,7 @@
 #include "billing/invoice_form.h"
 #include "billing/purchase_detail.h"
 #include "billing/purchase_form.h"
+#include "billing/stock_adjustment.h"
 #include "billing/verifactu.h"
 
 namespace billing {
@@ -19,6 +20,7 @@ const Superposicion* dialogoAbierto(const App& a) {
       dialogoFacForm(),
 
       // Stock
+      dialogoAjusteStock(),
 
       // Purchases
       dialogoCompraDetalle(),

@@ -1,6 +1,7 @@
 #include "billing/purchases.h"
 
 #include "base/text.h"
+#include "billing/import.h"
 #include "billing/purchase_detail.h"
 
 namespace billing {
@@ -55,6 +56,8 @@ bool clickCompras(App& a, const Pulsacion& p) {
   auto& s = *a.ui.comp;
   if (p.id == "comp-nueva") {
     compNuevo(a);
+  } else if (p.id == "comp-subir") {
+    v12ElegirArchivo(a);
   } else if (p.id == "comp-refrescar") {
     compCargar(a, s.pagina);
     avisarRecarga(a, s.carga, "Compras actualizadas.");
