@@ -80,11 +80,14 @@ Json between(const Json& rows, const char* key, const std::string& from, const s
                [&](const Json& row) { return last.empty() || text(row, key) <= last; });
 }
 
-void deriveEnd(Json& shop, Json& appointment) {
+// Its end, and the names that its service and barber have when it is saved.
+void deriveFields(Json& shop, Json& appointment) {
   const Json* service = find(shop["services"], text(appointment, "service_id"));
   const int duration = service ? toInt(number(*service, "duration_min")) : 0;
   const int start = minuteOf(text(appointment, "start_time"));
   appointment["end_time"] = momentAt(start + (duration > 0 ? std::min(duration, 10000) : slotMinutes));
+  appointment["service_name"] = lookUp(shop["services"], text(appointment, "service_id"), "name");
+  appointment["barber_name"] = lookUp(shop["barbers"], text(appointment, "barber_id"), "name");
 }
 
 // In order of time, with the present names of what they point at.
@@ -132,7 +135,7 @@ Json checked(Call& call, Json appointment) {
   const int start = minuteOf(text(appointment, "start_time"));
   require(start >= 0, "Fecha y hora no válidas");
   checkStatus(appointment);
-  deriveEnd(call.shop, appointment);
+  deriveFields(call.shop, appointment);
   const int end = minuteOf(text(appointment, "end_time"));
   require(!isOpen(appointment) || !isTaken(call.shop, barber, start, end, call.id),
           "El barbero ya tiene una cita a esa hora", 409);
@@ -269,7 +272,7 @@ void seed(Json& shop, Sample sample) {
   shop["appointments"] = sampleTable(sample, richAppointments, smallAppointments);
   for (Json& appointment : shop["appointments"]) {
     appointment["price"] = lookUp(shop["services"], text(appointment, "service_id"), "price");
-    deriveEnd(shop, appointment);
+    deriveFields(shop, appointment);
   }
   shop["shifts"] = sampleTable(sample, richShifts, smallShifts);
 }
