@@ -185,9 +185,9 @@ void paintOferta(const App& a, Lienzo& c, Rect area) {
 
   textoIzq(c, "Productos (venta)", area.at(0, 0, area.w, 16), 12, Peso::negrita, color::accent);
   const int count = static_cast<int>(offered.size());
-  // The line that counts the rest needs a place of its own.
+  // The line that counts the rest may share the last row's blank margin, but not its text.
   const int room = area.h - titleHeight;
-  const int shown = count * pitch <= room ? count : (room - 14) / pitch;
+  const int shown = count * pitch <= room ? count : (room - 6) / pitch;
   for (int i = 0; i < shown; ++i) posFilaProducto(a, c, area.at(0, titleHeight + i * pitch, area.w, pitch), offered[i]);
   if (shown < count) {
     textoIzq(c, fmt::format("…y {} productos más", count - shown), area.at(0, area.h - 14, area.w, 14), 11,

@@ -73,7 +73,8 @@ void posTarjetaServicio(Lienzo& c, Rect cell, int index, const Service& service,
   textoIzq(c, service.Name, text.at(0, 8, text.w, 18), 13, Peso::negrita, chosen ? color::accent : color::text);
   textoIzq(c, conPunto(duracionTexto(service), service.Category), text.at(0, 26, text.w, 16), 11, Peso::normal,
            color::muted);
-  textoIzq(c, euros(service.Price), text.at(0, 44, text.w, 20), 14, Peso::negrita, color::accent);
+  // The price lies below the tick, so on a narrow card it may take its width too.
+  textoIzq(c, euros(service.Price), text.at(0, 44, text.w + 22, 20), 14, Peso::negrita, color::accent);
   if (chosen) icono(c, "check", cell.at(cell.w - 26, (cell.h - 18) / 2), 18, color::accent);
   zona(c, id, cell, index);
 }
