@@ -35,6 +35,11 @@ TEST_F(Loyalty, PointsAreAssignedAndRedeemed) {
   press("v10f-guardar");
   EXPECT_EQ(lastRequest("POST").json(), R"({"customer_id":"c1","points":100,"description":"Canje en tienda"})"_json);
   EXPECT_THAT(texts(), testing::IsSupersetOf({"1.900", "Plata"}));
+
+  for (int i = 0; i < 10; ++i) wheel(Wheel::down, Point{600, 400});
+  photograph("fidelizacion-movimientos");
+  EXPECT_THAT(texts(), testing::IsSupersetOf({"+1.780", "-100", "-20"}));
+  EXPECT_FALSE(shows("+100"));
 }
 
 TEST_F(Loyalty, UntouchedSettingsKeepTheirStoredValues) {

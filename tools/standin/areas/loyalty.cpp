@@ -1,4 +1,6 @@
-// The loyalty programme. A customer's balance is the sum of their movements.
+// The loyalty programme. A customer's balance is the sum of their movements, a redemption's points being negative.
+#include <cmath>
+
 #include "standin/area.h"
 
 namespace standin {
@@ -10,10 +12,10 @@ m1 | c1          | earn   | 320     | Compras acumuladas    | @-45 10:20
 m2 | c7          | earn   | 150     | Tinte y loción        | @-38 17:05
 m3 | c2          | earn   | 180     | Compras acumuladas    | @-24 18:30
 m4 | c3          | earn   | 95      | Regalo de cumpleaños  | @-13 19:45
-m5 | c1          | redeem | 100     | Descuento en afeitado | @-6 11:35
+m5 | c1          | redeem | -100    | Descuento en afeitado | @-6 11:35
 m6 | c2          | earn   | 40      | Corte y barba         | @-1 11:20
 m7 | c4          | earn   | 60      | Trajo a un amigo      | @-1 17:00
-m8 | c4          | redeem | 20      | Descuento en peine    | @0 09:35
+m8 | c4          | redeem | -20     | Descuento en peine    | @0 09:35
 )";
 
 constexpr std::string_view smallMovements = R"(
@@ -22,7 +24,7 @@ m101 | c102        | earn | 35      | Mechas      | @-7 18:00
 )";
 
 double balance(const Json& movements) {
-  return sum(whereIs(movements, "type", "earn"), "points") - sum(whereIs(movements, "type", "redeem"), "points");
+  return sum(movements, "points");
 }
 
 Json getSettings(Call& call) {
@@ -55,7 +57,7 @@ Json stats(Call& call) {
   answer.update({{"members", members.size()},
                  {"total_points", sum(members, "points")},
                  {"monthly_redemptions", redeemed.size()},
-                 {"monthly_redeemed_value", sum(redeemed, "points")}});  // in points, despite its name
+                 {"monthly_redeemed_value", std::abs(sum(redeemed, "points"))}});  // in points, despite its name
   return answer;
 }
 
@@ -65,10 +67,10 @@ Json listMovements(Call& call) {
   return call.page(movements);
 }
 
-Json addMovement(Call& call, const char* type) {
+Json addMovement(Call& call, const char* type, int sign) {
   require(member(call.body, "points").is_number_integer() && number(call.body, "points") > 0, "Puntos no válidos");
-  Json movement = only(call.body, {"customer_id", "points", "description"});
-  movement.update({{"type", type}, {"created_at", timestamp()}});
+  Json movement = only(call.body, {"customer_id", "description"});
+  movement.update({{"type", type}, {"points", sign * number(call.body, "points")}, {"created_at", timestamp()}});
   return insert(call.shop, "loyalty_movements", "m", movement);
 }
 
@@ -78,13 +80,13 @@ const Json& customerOf(Call& call) {
 
 Json assignPoints(Call& call) {
   customerOf(call);
-  return addMovement(call, "earn");
+  return addMovement(call, "earn", 1);
 }
 
 Json redeemPoints(Call& call) {
   const Json movements = whereIs(call.shop["loyalty_movements"], "customer_id", customerOf(call)["id"]);
   require(number(call.body, "points") <= balance(movements), "Puntos insuficientes");
-  return addMovement(call, "redeem");
+  return addMovement(call, "redeem", -1);
 }
 
 void seed(Json& shop, Sample sample) {
