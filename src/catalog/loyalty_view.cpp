@@ -13,6 +13,9 @@ constexpr int rowHeight = 44;
 constexpr int settingsHeight = 318;
 
 constexpr catColumna memberColumns[] = {{"Cliente", 0, 2}, {"Puntos", 190}, {"Histórico", 100}, {"Acción", 110}};
+// In a small window those would leave no room for the name.
+constexpr catColumna tightMemberColumns[] = {{"Cliente", 0, 2}, {"Puntos", 136}, {"Histórico", 84}, {"Acción", 80}};
+constexpr int tightMembersBelow = 540;
 constexpr catColumna movementColumns[] = {
     {"Fecha", 130}, {"Cliente", 0, 2}, {"Puntos", 90}, {"Tipo", 110}, {"Descripción", 0, 3}};
 
@@ -75,7 +78,8 @@ void paintMiembro(Lienzo& c, const Tabla& table, Rect row, const LoyaltyCustomer
 
 void paintMiembros(Lienzo& c, const loyaltyState& s, Rect card) {
   const Rect body = tarjetaTitulada(c, card, "clientes", "Clientes Fidelidad");
-  listado(c, body, memberColumns, s.clientes.size(), "No hay clientes con puntos",
+  const auto& columns = card.w < tightMembersBelow ? tightMemberColumns : memberColumns;
+  listado(c, body, columns, s.clientes.size(), "No hay clientes con puntos",
           [&](const Tabla& table, std::size_t i, Rect row) { paintMiembro(c, table, row, s.clientes[i]); });
 }
 

@@ -82,6 +82,15 @@ TEST_F(Loyalty, UnsoundSettingsAreRefused) {
   EXPECT_THAT(takeRequests(), IsEmpty());
 }
 
+TEST_F(Loyalty, MembersKeepTheirNamesInTheSmallestWindow) {
+  size = smallestWindow;
+  open("loyalty");
+  const auto page = painted();
+  const auto name = std::ranges::find(page, "Carlos Medina", &PaintedText::text);
+  ASSERT_NE(name, page.end());
+  EXPECT_GE(name->rect.w, 100);
+}
+
 TEST_F(Loyalty, AFailedRefreshClaimsNothing) {
   open("loyalty");
   press("loy-refrescar");
