@@ -33,7 +33,7 @@ std::unexpected<std::string> noConnection(std::string_view cause) {
 }
 
 std::string errorText(const HttpResponse& response) {
-  const std::string stated = Json::parse(response.body).value_or(Json()).get("error").text().value_or("");
+  std::string stated = Json::parse(response.body).value_or(Json()).get("error").text().value_or("");
   if (!stated.empty()) return stated;
   return orElse(trim(utf8::repaired(response.body)), statusLine(response));
 }

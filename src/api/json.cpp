@@ -40,6 +40,18 @@ Json& Json::operator=(Json other) noexcept {
   return *this;
 }
 
+Json Json::ofBoolean(bool flag) {
+  Json json;
+  json.value_.emplace<bool>(flag);
+  return json;
+}
+
+Json Json::ofInteger(std::int64_t integer) {
+  Json json;
+  json.value_.emplace<std::int64_t>(integer);
+  return json;
+}
+
 Json Json::object() {
   return object({});
 }

@@ -30,12 +30,10 @@ public:
   Json(std::string text);
   Json(double number);
   // Templates, so that a pointer never turns into a boolean nor an `int` into a double.
-  Json(std::same_as<bool> auto flag) : Json() { value_.emplace<bool>(flag); }
+  Json(std::same_as<bool> auto flag) : Json(ofBoolean(flag)) {}
   template <std::integral Integer>
     requires(!std::same_as<Integer, bool> && !std::same_as<Integer, char>)
-  Json(Integer integer) : Json() {
-    value_.emplace<std::int64_t>(static_cast<std::int64_t>(integer));
-  }
+  Json(Integer integer) : Json(ofInteger(static_cast<std::int64_t>(integer))) {}
 
   Json(const Json&);
   Json(Json&&) noexcept;
@@ -84,6 +82,9 @@ public:
 private:
   class Reader;
   class Writer;
+
+  static Json ofBoolean(bool flag);
+  static Json ofInteger(std::int64_t integer);
 
   // An integer beyond 64 bits, kept as written so that it goes back as it came.
   struct LongInteger {

@@ -104,7 +104,7 @@ Result<std::string> descargarEjecutable(std::string_view server, const updateInf
   auto paquete = TemporaryFile::create(platform::temporaryFolder(), "corvanda-update-*.zip");
   if (!paquete) return fail(aviso("No se pudo crear el archivo temporal.", paquete.error()));
 
-  const auto digest = descargarEn(*paquete, *address);
+  auto digest = descargarEn(*paquete, *address);
   if (!digest) return digest;
   if (*digest != lower(oferta.SHA256)) {
     return fail("El archivo descargado no coincide con la firma esperada. Inténtalo de nuevo más tarde.");

@@ -44,7 +44,7 @@ Result<std::string> readExactly(const Source& archive, std::uint64_t offset, std
 // Only the archive's comment follows this record, so it is searched for from the end.
 Result<std::string> endRecord(const Source& archive) {
   const std::size_t tailBytes = std::min<std::uint64_t>(archive.size, endBytes + longestComment);
-  const auto tail = readExactly(archive, archive.size - tailBytes, tailBytes);
+  auto tail = readExactly(archive, archive.size - tailBytes, tailBytes);
   if (!tail) return tail;
   const Bytes bytes(*tail);
   for (std::size_t at = tailBytes; at-- > 0;) {

@@ -101,7 +101,7 @@ std::string cambioDeStock(const v12State& s, const v12Envio& job, std::string_vi
   const StockProducto* known = buscarPorID(job.creados, id) != nullptr ? nullptr : buscarPorID(s.productos, id);
   const double before = known != nullptr ? known->Stock : 0;
   const double expected = round2(before + bought);
-  const std::string change = fmt::format("{} → {}", fmtStock(before), fmtStock(now->Stock));
+  std::string change = fmt::format("{} → {}", fmtStock(before), fmtStock(now->Stock));
   if (round2(now->Stock - expected) == 0) return change;
   return fmt::format("{} (se esperaba {}; revisa el stock)", change, fmtStock(expected));
 }

@@ -33,7 +33,7 @@ const std::vector<Denomination>& denominacionesPorDefecto() {
 // An employee's own; else the one named like the user; else the first.
 std::string barberoPorDefecto(App& a) {
   if (esEmpleado(a)) {
-    if (const auto me = a.cliente->BarberPanelMe(); me && me->Barber) return me->Barber->ID;
+    if (const auto own = a.cliente->BarberPanelMe().value_or(BarberPanelMe{}).Barber) return own->ID;
   }
   const std::string user = normalized(a.usuario.Name);
   for (const Barber& barber : a.posBarberos) {

@@ -65,7 +65,7 @@ private:
 
 Result<std::string> configFolder() {
   if (std::string folder = environment("XDG_CONFIG_HOME"); folder.starts_with('/')) return folder;
-  const auto home = homeFolder();
+  auto home = homeFolder();
   if (!home) return home;
   return joinPath(*home, ".config");
 }

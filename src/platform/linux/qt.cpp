@@ -1,6 +1,7 @@
 #include "platform/linux/qt.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 // Fontconfig keeps its configuration behind offsets, which LeakSanitizer cannot follow.
 extern "C" const char* __lsan_default_suppressions() {
@@ -16,7 +17,10 @@ namespace platform {
 void startQt(Output output) {
   if (QCoreApplication::instance() != nullptr) return;
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");  // the canvas does its own
-  if (output == Output::memory) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (output == Output::memory) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLoggingCategory::setFilterRules("default.warning=false");  // it misses a desktop session's folders
+  }
 
   static char name[] = "corvandex";
   static char* arguments[] = {name, nullptr};
