@@ -11,6 +11,11 @@
 #include "catalog/record_form.h"
 #include "pos/caches.h"
 #include "pos/counter.h"
+#include "records/debts.h"
+#include "records/dialogs.h"
+#include "records/earnings.h"
+#include "records/returns.h"
+#include "records/sales_history.h"
 
 namespace {
 
@@ -51,7 +56,25 @@ std::vector<Pantalla> pantallas() {
       {.ruta = "loyalty", .entrar = catalog::loyCargar, .paint = catalog::paintLoyalty, .click = catalog::clickLoyalty},
 
       // Sales records
-      {.ruta = "sales"},
+      {.ruta = "sales",
+       .entrar = records::salesEntrar,
+       .paint = records::paintVentas,
+       .click = records::clickVentas,
+       .reiniciarVista = records::reiniciarVistasV08,
+       .campos = {campoDeBusqueda("sal-buscar", records::salesBusqueda)},
+       .rueda = records::salesRuedaDD},
+      {.ruta = "sales/returns",
+       .entrar = records::devEntrar,
+       .paint = records::paintDevoluciones,
+       .click = records::clickDevoluciones},
+      {.ruta = "sales/debts",
+       .entrar = records::debEntrar,
+       .paint = records::paintDeudas,
+       .click = records::clickDeudas},
+      {.ruta = "profit",
+       .entrar = records::profitCargar,
+       .paint = records::paintGanancias,
+       .click = records::clickGanancias},
 
       // Invoices
       {.ruta = "invoices",
@@ -101,7 +124,7 @@ Registro registrar() {
       .rueda = catalog::catRuedaModal,
   };
 
-  const Superposicion ventas{};
+  const Superposicion ventas = records::superposicionV08();
 
   const Superposicion facturacion = billing::superposicionV09();
 

@@ -154,6 +154,10 @@ double CartLine::Total() const {
   return round2(Cantidad * PrecioUnit);
 }
 
+double SaleItemRow::importe() const {
+  return Total != 0 ? Total : round2(Quantity * UnitPrice);
+}
+
 std::string Sale::numero() const {
   return orElse(SaleNumber, guion(ID));
 }

@@ -48,6 +48,8 @@ struct SaleItemRow {
   double UnitPrice = 0;  // VAT included
   double Tax = 0;        // percentage
   double Total = 0;
+
+  double importe() const;  // `Total`, or worked out when the service left it at 0
 };
 
 struct Sale {

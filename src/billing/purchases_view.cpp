@@ -3,7 +3,6 @@
 #include "api/display.h"
 #include "base/money.h"
 #include "base/text.h"
-#include "billing/document_view.h"
 #include "billing/purchases.h"
 #include "billing/state_labels.h"
 #include "ui/kit.h"
@@ -13,7 +12,6 @@ namespace {
 
 constexpr int altoCabecera = 38;
 constexpr int altoFila = 52;
-constexpr int altoPaginador = 46;
 
 enum Columna { colProveedor, colNif, colFactura, colFecha, colTotal, colEstado, colBotones };
 constexpr catColumna columnas[]{{"Proveedor", 0, 1}, {"NIF", 116},    {"Factura", 116}, {"Fecha", 108},
@@ -44,15 +42,6 @@ void compFila(Lienzo& c, const Tabla& table, Rect row, const PurchaseInvoice& pu
   catBotonFila(c, "comp-borrar:" + purchase.ID, button.moved(32, 0), "papelera", Riesgo::peligro);
 }
 
-void paintPaginador(Lienzo& c, Rect band, const comprasState& s) {
-  const int middle = band.w / 2;
-  separador(c, band.at(1, 0), band.w - 2);
-  botonCuadrado(c, "comp-pag-prev", band.at(middle - 110, 6, 34, 34), "atras");
-  textoCentro(c, fmt::format("{} / {}", s.pagina, compTotalPaginas(s)), band.at(middle - 60, 6, 120, 34), 13,
-              Peso::negrita, color::text);
-  botonCuadrado(c, "comp-pag-next", band.at(middle + 76, 6, 34, 34), "siguiente");
-}
-
 }  // namespace
 
 void paintCompras(App& a, Lienzo& c, Rect view) {
@@ -73,7 +62,8 @@ void paintCompras(App& a, Lienzo& c, Rect view) {
     if (s.compras.empty()) paintTablaVacia(c, card, "compras", "No hay facturas de compra");
     filasTabla(c, card.at(0, altoCabecera, card.w, altoFila), s.compras.size(),
                [&](std::size_t i, Rect row) { compFila(c, table, row, s.compras[i]); });
-    if (paged) paintPaginador(c, card.at(0, altoCabecera + rowsHeight, card.w, altoPaginador), s);
+    const Rect band = card.at(0, altoCabecera + rowsHeight, card.w, altoPaginador);
+    if (paged) paginador(c, band, "comp-pag-", s.pagina, compTotalPaginas(s));
   });
 }
 

@@ -97,9 +97,7 @@ std::string ticketVentaESC(const PrinterCfg& printer, const Sale& sale, std::spa
   paper.linea("Fecha: " + fechaDeCopia(sale));
   paper.linea("Cliente: " + sale.cliente());
   paper.raya();
-  for (const SaleItemRow& line : lines) {
-    paper.importe(line.Description, line.Total != 0 ? line.Total : round2(line.Quantity * line.UnitPrice));
-  }
+  for (const SaleItemRow& line : lines) paper.importe(line.Description, line.importe());
   paper.resumen({sale.Subtotal, sale.Tax, sale.Total}, pagoVentaDef(sale.PaymentMethod).texto);
   if (sale.devuelta()) paper.linea("*** VENTA DEVUELTA ***");
   return paper.cortar();

@@ -3,6 +3,7 @@
 
 #include "ui/buttons.h"
 #include "ui/cards.h"
+#include "ui/detail.h"
 #include "ui/draw.h"
 #include "ui/dropdown.h"
 #include "ui/fields.h"

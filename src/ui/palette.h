@@ -38,6 +38,7 @@ inline constexpr Color violet = rgb(0x7C3BED);
 inline constexpr Color violet2 = rgb(0x8B4DF6);
 inline constexpr Color violetSoft = rgb(0xFAF5FF);
 inline constexpr Color green600 = rgb(0x16A34A);
+inline constexpr Color green650 = rgb(0x118A3E);
 inline constexpr Color green50 = rgb(0xF0FDF4);
 inline constexpr Color yellow500 = rgb(0xEAB308);
 inline constexpr Color green500 = rgb(0x22C55E);
@@ -62,6 +63,7 @@ inline constexpr Color peach = rgb(0xFEE8D5);
 inline constexpr Color bronze = rgb(0x9A6B3E);
 inline constexpr Color green700 = rgb(0x15803D);
 inline constexpr Color amber600 = rgb(0xD97706);
+inline constexpr Color red75 = rgb(0xFDE8E8);
 inline constexpr Color red100 = rgb(0xFEE2E2);
 inline constexpr Color red500 = rgb(0xEF4444);
 

@@ -1,6 +1,11 @@
 #include "ui/table.h"
 
+#include <fmt/core.h>
+
 #include <numeric>
+
+#include "ui/buttons.h"
+#include "ui/icons.h"
 
 std::vector<int> catAnchos(std::span<const catColumna> columns, int totalWidth) {
   int remaining = totalWidth - 2;
@@ -77,6 +82,19 @@ void listado(Lienzo& c, Rect body, std::span<const catColumna> columns, std::siz
 
 int altoListado(std::size_t count) {
   return count == 0 ? 102 : altoFilas(count + 1, 44);
+}
+
+void paintTablaVacia(Lienzo& c, Rect card, std::string_view icon, std::string_view message) {
+  icono(c, icon, card.at((card.w - 26) / 2, 52), 26, color::border);
+  textoCentro(c, message, card.at(20, 82, card.w - 40, 22), 13, Peso::normal, color::muted);
+}
+
+void paginador(Lienzo& c, Rect band, std::string_view prefix, std::int64_t page, std::int64_t pages) {
+  const int middle = band.w / 2;
+  separador(c, band.at(1, 0), band.w - 2);
+  botonCuadrado(c, fmt::format("{}prev", prefix), band.at(middle - 110, 6, 34, 34), "atras");
+  textoCentro(c, fmt::format("{} / {}", page, pages), band.at(middle - 60, 6, 120, 34), 13, Peso::negrita, color::text);
+  botonCuadrado(c, fmt::format("{}next", prefix), band.at(middle + 76, 6, 34, 34), "siguiente");
 }
 
 int altoFilas(std::size_t count, int rowHeight) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "ui/draw.h"
 
@@ -53,6 +54,13 @@ void filasTabla(Lienzo& c, Rect first, std::size_t count, const PintorFila& pain
 void listado(Lienzo& c, Rect body, std::span<const catColumna> columns, std::size_t count, std::string_view empty,
              const std::function<void(const Tabla& table, std::size_t index, Rect row)>& paint);
 int altoListado(std::size_t count);
+
+// Under the header band of a table without rows.
+void paintTablaVacia(Lienzo& c, Rect card, std::string_view icon, std::string_view message);
+
+// The band under a paged table. Its two buttons are the prefix and "prev" or "next"; their owner bounds the page.
+inline constexpr int altoPaginador = 46;
+void paginador(Lienzo& c, Rect band, std::string_view prefix, std::int64_t page, std::int64_t pages);
 
 // The height of `count` rows.
 int altoFilas(std::size_t count, int rowHeight);
