@@ -22,10 +22,11 @@ void paintAtras(const App& a, Lienzo& c, Rect button) {
   zona(c, "atras", button);
 }
 
-// Answers where the title ends.
-int paintTitulo(Lienzo& c, Rect bar, std::string_view title) {
+// Answers where the title ends, which is never beyond `limit`.
+int paintTitulo(Lienzo& c, Rect bar, std::string_view title, int limit) {
   const int nameWidth = medir(c, nombreNegocio, 13, Peso::negrita);
-  const Rect place = bar.at(nameWidth + 109, 0, medir(c, title, 19, Peso::negrita) + 8, bar.h);
+  Rect place = bar.at(nameWidth + 109, 0, medir(c, title, 19, Peso::negrita) + 8, bar.h);
+  place.w = std::min(place.w, limit - place.x);
   fill(c, bar.at(84, 14, 1, 28), color::border);
   textoIzq(c, nombreNegocio, bar.at(97, 0, nameWidth + 4, bar.h), 13, Peso::negrita, color::muted);
   textoIzq(c, title, place, 19, Peso::negrita, color::text);
@@ -83,12 +84,12 @@ void paintTopbar(const App& a, Lienzo& c, Rect bar) {
   separador(c, bar.at(0, bar.h - 1), bar.w);
   botonIcono(c, "hamburguesa", bar.at(10, 11, 34, 34), "menu");
   paintAtras(a, c, bar.at(44, 11, 34, 34));
-  const int titleEnd = paintTitulo(c, bar, tituloPagina(a.ui.ruta).titulo);
 
   const Rect signOut = controlAt(bar.right() - 12, 78);
   paintSalir(c, signOut);
   const Rect update = paintActualizar(c, signOut.x - 8, a.ui.upd);
   const Rect user = paintUsuario(c, update.x - gap, a.usuario);
+  const int titleEnd = paintTitulo(c, bar, tituloPagina(a.ui.ruta).titulo, user.x - 4);
 
   // A narrow window loses the search box first, and then the language.
   const auto fits = [&](Rect control) { return titleEnd + 14 <= control.x; };

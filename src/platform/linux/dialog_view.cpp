@@ -17,6 +17,7 @@ namespace {
 class Picture final : public QWidget {
 public:
   explicit Picture(const Control& control) : control_(control) {
+    setObjectName("picture");
     setMinimumSize(control.minimum.w, control.minimum.h);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   }
@@ -45,6 +46,7 @@ public:
       column->addLayout(row);
       for (Control& control : controls) add(*row, control);
     }
+    if (findChild<QWidget*>("picture") == nullptr) column->insertStretch(column->count() - 1, 1);
     showModel();
   }
 

@@ -105,6 +105,8 @@ private:
     request_.reset(WinHttpOpenRequest(server_.get(), widen(hop_.method).c_str(), widen(url.target).c_str(), nullptr,
                                       nullptr, nullptr, flags));
     if (!request_) return false;
+    // Or WinHTTP would give up on a server that merely offers to take a client certificate.
+    if (url.scheme == "https") WinHttpSetOption(request_.get(), WINHTTP_OPTION_CLIENT_CERT_CONTEXT, nullptr, 0);
 
     // The phases' own limits must never end a request before its deadline does.
     const int limit = std::min(hop_.deadline.millisecondsLeft(), INT_MAX - 1000) + 1000;
