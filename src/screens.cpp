@@ -1,6 +1,10 @@
 #include "screens.h"
 
 #include "admin/bot.h"
+#include "agenda/book.h"
+#include "agenda/home.h"
+#include "agenda/production.h"
+#include "agenda/time_clock.h"
 #include "app/dialogs.h"
 #include "billing/dialogs.h"
 #include "billing/import.h"
@@ -46,7 +50,23 @@ std::vector<Pantalla> pantallas() {
       },
 
       // Appointments and staff
-      {.ruta = "home"},
+      {.ruta = "home", .entrar = agenda::homeEntrar, .paint = agenda::paintHome, .click = agenda::clickHome},
+      {.ruta = "appointments",
+       .entrar = agenda::ageEntrar,
+       .paint = agenda::paintAgenda,
+       .click = agenda::clickAgenda,
+       .reiniciarVista = agenda::ageReiniciarVista,
+       .rueda = agenda::ageRuedaDD},
+      {.ruta = "barber-panel",
+       .entrar = agenda::prodEntrar,
+       .paint = agenda::paintProduccion,
+       .click = agenda::clickProduccion,
+       .reiniciarVista = agenda::prodReiniciarVista,
+       .rueda = agenda::prodRuedaDD},
+      {.ruta = "time-control",
+       .entrar = agenda::horEntrar,
+       .paint = agenda::paintHorario,
+       .click = agenda::clickHorario},
 
       // Catalogue and loyalty
       pantallaCatalogo("services"),
@@ -112,7 +132,7 @@ std::vector<Pantalla> pantallas() {
 }
 
 Registro registrar() {
-  const Superposicion cita{};
+  const Superposicion cita = agenda::superposicionCita();
 
   const Superposicion catalogo{
       .abierta = catalog::catOverlayAbierto,

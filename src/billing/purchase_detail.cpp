@@ -110,19 +110,16 @@ void compBorrarConfirmada(App& a) {
 
 void paintCompraConfirm(App& a, Lienzo& c) {
   const auto& s = *a.ui.comp;
-  const Rect card = c.ventana.centred({470, s.confError.empty() ? 196 : 222});
-  const Rect circle = card.at(20, 20, 42, 42);
-  tarjetaModal(c, card, "comp-conf-velo", "comp-conf-fondo");
-  elipse(c, circle, color::dangerSoft);
-  iconoCentrado(c, "papelera", circle, 20, color::red600);
-  textoIzq(c, "Eliminar factura de compra", card.at(76, 18, 374, 24), 16, Peso::negrita, color::text);
-  parrafo(c, "¿Eliminar la factura de compra de " + s.conf.SupplierName + "? Se borrarán también sus líneas.",
-          card.at(76, 44, 370, 50), 13, Peso::normal, color::muted);
-  lineaError(c, card.at(20, 104, 430, 20), s.confError);
-
-  const Rect footer = pieModal(c, card);
-  botonOutline(c, "comp-conf-no", footer.at(198, 0, 104, footer.h), "Cancelar");
-  botonPeligro(c, "comp-conf-si", footer.at(312, 0, 118, footer.h), "Eliminar");
+  const std::string text =
+      "¿Eliminar la factura de compra de " + s.conf.SupplierName + "? Se borrarán también sus líneas.";
+  confirmarBorrado(c, {.titulo = "Eliminar factura de compra",
+                       .texto = text,
+                       .error = s.confError,
+                       .idVelo = "comp-conf-velo",
+                       .idFondo = "comp-conf-fondo",
+                       .prefijo = "comp-conf-",
+                       .altoTexto = 50,
+                       .yError = 104});
 }
 
 void clickCompraConfirm(App& a, const Pulsacion& p) {

@@ -64,18 +64,15 @@ void paintCatModal(Lienzo& c, catState& s) {
 }
 
 void paintCatConfirmar(Lienzo& c, const catConfirm& confirm) {
-  const Rect card = c.ventana.centred({470, confirm.error.empty() ? 188 : 214});
-  const Rect disc = card.at(20, 20, 42, 42);
-  tarjetaModal(c, card, "cat-velo", "cat-modal-fondo");
-  elipse(c, disc, color::dangerSoft);
-  iconoCentrado(c, "papelera", disc, 20, color::red600);
-  textoIzq(c, confirm.titulo, card.at(76, 18, 374, 24), 16, Peso::negrita, color::text);
-  parrafo(c, confirm.texto, card.at(76, 44, 370, 46), 13, Peso::normal, color::muted);
-  lineaError(c, card.at(20, 96, 430, 20), confirm.error);
-
-  const Rect footer = pieModal(c, card);
-  botonOutline(c, "cat-conf-no", footer.at(198, 0, 104, footer.h), "Cancelar");
-  botonPeligro(c, "cat-conf-si", footer.at(312, 0, 118, footer.h), "Eliminar");
+  confirmarBorrado(c, {.titulo = confirm.titulo,
+                       .texto = confirm.texto,
+                       .error = confirm.error,
+                       .idVelo = "cat-velo",
+                       .idFondo = "cat-modal-fondo",
+                       .prefijo = "cat-conf-",
+                       .alto = 188,
+                       .altoTexto = 46,
+                       .yError = 96});
 }
 
 }  // namespace

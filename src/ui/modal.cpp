@@ -51,3 +51,19 @@ void pieFormulario(Lienzo& c, Rect card, std::string_view error, std::string_vie
   botonPrimarioIcono(c, saveId, huecoAceptar(footer), "Guardar", "check");
   lineaError(c, footer.at(0, 0, footer.w - 250, footer.h), error);
 }
+
+void confirmarBorrado(Lienzo& c, const PreguntaBorrado& question) {
+  const Rect card = c.ventana.centred({470, question.alto + (question.error.empty() ? 0 : 26)});
+  const Rect disc = card.at(20, 20, 42, 42);
+  tarjetaModal(c, card, question.idVelo, question.idFondo);
+  elipse(c, disc, color::dangerSoft);
+  iconoCentrado(c, "papelera", disc, 20, color::red600);
+  textoIzq(c, question.titulo, card.at(76, 18, 374, 24), 16, Peso::negrita, color::text);
+  parrafo(c, question.texto, card.at(76, 44, 370, question.altoTexto), 13, Peso::normal, color::muted);
+  lineaError(c, card.at(20, question.yError, 430, 20), question.error);
+
+  const Rect footer = pieModal(c, card);
+  const std::string prefix(question.prefijo);
+  botonOutline(c, prefix + "no", footer.at(198, 0, 104, footer.h), "Cancelar");
+  botonPeligro(c, prefix + "si", footer.at(312, 0, 118, footer.h), "Eliminar");
+}

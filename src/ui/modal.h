@@ -42,3 +42,18 @@ void lineaError(Lienzo& c, Rect rect, std::string_view error);
 
 // The whole footer of a form: its error, "Cancelar" and "Guardar".
 void pieFormulario(Lienzo& c, Rect card, std::string_view error, std::string_view cancelId, std::string_view saveId);
+
+// The question before a deletion. Its buttons' zones are the prefix and "no" or "si".
+struct PreguntaBorrado {
+  std::string_view titulo;
+  std::string_view texto;
+  std::string_view error;  // makes the card taller
+  std::string_view idVelo;
+  std::string_view idFondo;
+  std::string_view prefijo;
+  int alto = 196;
+  int altoTexto = 52;
+  int yError = 102;
+};
+
+void confirmarBorrado(Lienzo& c, const PreguntaBorrado& question);
