@@ -80,6 +80,9 @@ TEST_F(Invoices, AnEditKeepsWhatTheFormDoesNotOffer) {
   const json before = stored(2);
   const json sent = savedUnchanged("f2");
   for (const char* member : {"status", "due_date", "terms", "total"}) EXPECT_EQ(sent[member], before[member]) << member;
+
+  stored(2)["status"] = " ";
+  EXPECT_EQ(savedUnchanged("f2")["status"], "draft");
 }
 
 TEST_F(Invoices, LinesTakeTheGeneralRateOnlyWhenTheirRatesWereNotStored) {
@@ -97,6 +100,14 @@ TEST_F(Invoices, ACopyWithoutLinesCanBeSeenButNotEdited) {
   press("fac-det-editar");
   EXPECT_EQ(status(), "No se pudo cargar la factura: caído");
   EXPECT_FALSE(canPress("facf-guardar"));
+}
+
+TEST_F(Invoices, ACopyWithItsLinesStandsInForAFailedFetch) {
+  const json before = stored(8);
+  service.answer("GET /api/invoices", 200, json::array({before}).dump());
+  press("fac-refrescar");
+  service.answer("GET /api/invoices/f8", 500, R"({"error": "caído"})");
+  EXPECT_EQ(savedUnchanged("f8")["total"], before["total"]);
 }
 
 TEST_F(Invoices, ANewDocumentMissingFromTheListIsStillReportedAsCreated) {
@@ -234,6 +245,11 @@ TEST_F(Invoices, VerifactuWarnsOfEverySendThatDidNotGoWell) {
     press("fac-vf-send");
     EXPECT_EQ(colorOf(warning), color::amber500) << warning;
   }
+
+  service.answer("POST /api/verifactu/invoices/f7/cancel", 200, R"({"created": true, "envio_error": "timeout"})");
+  press("fac-vf-cancel");
+  press("fac-vfc-si");
+  EXPECT_EQ(colorOf("Anulación registrada, pero no se ha podido enviar: timeout"), color::amber500);
 }
 
 }  // namespace

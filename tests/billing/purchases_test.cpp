@@ -64,6 +64,13 @@ TEST_F(Purchases, ThePagerStopsAtBothEnds) {
   EXPECT_THAT(takeRequests(), ElementsAre("GET /api/purchase-invoices?page=2&limit=20"));
   EXPECT_TRUE(shows("2 / 2"));
   photograph("purchases-paged");
+
+  // A failed refresh gives no notice, and keeps the page.
+  service.answer("GET /api/purchase-invoices", 500, R"({"error": "caído"})");
+  press("comp-refrescar");
+  EXPECT_EQ(status(), "");
+  press("comp-reintentar");
+  EXPECT_TRUE(shows("2 / 2"));
 }
 
 TEST_F(Purchases, PagesAreCountedByTheLimitOfTheAnswer) {
