@@ -1,6 +1,9 @@
 #include "screens.h"
 
 #include "admin/bot.h"
+#include "admin/support.h"
+#include "admin/tenants.h"
+#include "admin/web_editor.h"
 #include "agenda/book.h"
 #include "agenda/home.h"
 #include "agenda/production.h"
@@ -128,6 +131,15 @@ std::vector<Pantalla> pantallas() {
 
       // Online services
       {.ruta = "bot-agent", .entrar = admin::botEntrar, .paint = admin::paintBot, .click = admin::clickBot},
+      {.ruta = "web-editor",
+       .entrar = admin::webEntrar,
+       .paint = admin::paintWebEditor,
+       .click = admin::clickWebEditor},
+      {.ruta = "super-admin",
+       .entrar = admin::superEntrar,
+       .paint = admin::paintSuperAdmin,
+       .click = admin::clickSuperAdmin},
+      {.ruta = "support", .entrar = admin::supEntrar, .paint = admin::paintSoporte, .click = admin::clickSoporte},
   };
 }
 

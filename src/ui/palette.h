@@ -59,6 +59,7 @@ inline constexpr Color violet100 = rgb(0xEDE9FE);
 inline constexpr Color violet500 = rgb(0x8B5CF6);
 inline constexpr Color amber100 = rgb(0xFEF3C7);
 inline constexpr Color orange500 = rgb(0xF97316);
+inline constexpr Color cerulean = rgb(0x029FD5);
 inline constexpr Color peach = rgb(0xFEE8D5);
 inline constexpr Color bronze = rgb(0x9A6B3E);
 inline constexpr Color green700 = rgb(0x15803D);
