@@ -46,8 +46,10 @@ std::vector<GrupoVentas> profitPorBarbero(const Ventas& sales, const std::vector
 }
 
 std::vector<GrupoVentas> profitPorMetodo(const Ventas& sales) {
-  const auto keyOf = [](const Sale& sale) { return normalized(sale.PaymentMethod); };
-  return agrupar(sales, keyOf, [](const std::string& key) { return key.empty() ? "Otro" : pagoVentaDef(key).texto; });
+  // A sale that names no method goes with those paid by "otro".
+  const auto keyOf = [](const Sale& sale) { return orElse(normalized(sale.PaymentMethod), "otro"); };
+  const auto nameOf = [](const std::string& key) { return key == "otro" ? "Otro" : pagoVentaDef(key).texto; };
+  return agrupar(sales, keyOf, nameOf);
 }
 
 UltimosDias profitUltimos7(const profitState& s) {

@@ -64,7 +64,8 @@ TEST_F(Figures, FollowTheClockAcrossAWeekAndAMonthBoundary) {
 }
 
 TEST_F(Figures, EarningsAreGroupedLargestFirstAndTiesKeepTheirOrder) {
-  addSale("2025-06-18", 5, "completed", {{"barber_id", "gone"}, {"payment_method", ""}});
+  addSale("2025-06-18", 4, "completed", {{"barber_id", "gone"}, {"payment_method", ""}});
+  addSale("2025-06-18", 1, "completed", {{"barber_id", "gone"}, {"payment_method", "otro"}});
   addSale("2025-06-18", 5, "completed", {{"barber_id", " "}, {"payment_method", "CASH"}});
   addSale("2025-06-18", 4, "completed", {{"barber_id", "b1"}, {"payment_method", " cash "}});
   addSale("2025-06-18", 3, "completed", {{"barber_id", " b1"}, {"payment_method", "vale"}});
@@ -72,7 +73,7 @@ TEST_F(Figures, EarningsAreGroupedLargestFirstAndTiesKeepTheirOrder) {
   size.h = 1400;
   open("profit");
   EXPECT_THAT(after("Por barbero", 12), ElementsAre("Barbero", "Ventas", "Ingresos", "Álex Montero", "2", "€ 7,00",
-                                                    "Barbero", "1", "€ 5,00", "Sin asignar", "1", "€ 5,00"));
+                                                    "Barbero", "2", "€ 5,00", "Sin asignar", "1", "€ 5,00"));
   EXPECT_THAT(after("Método", 7), ElementsAre("Ingresos", "Efectivo", "€ 9,00", "Otro", "€ 5,00", "vale", "€ 3,00"));
   EXPECT_THAT(after("Ingresos por día · últimos 7 días", 9),
               ElementsAre("€ 9,00", "jue 12", "vie 13", "sáb 14", "dom 15", "lun 16", "mar 17", "€ 17,00", "mié 18"));
