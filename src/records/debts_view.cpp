@@ -174,13 +174,13 @@ void paintDeudas(App& a, Lienzo& c, Rect view) {
   const std::size_t payments = s.pagadas.Payments.size();
   const int pendingHeight = altoPendientes(s.deudas.ByCustomer);
   const int paidHeight = payments == 0 ? altoVacio : altoFilas(payments, altoFila) + 78;
-  const int contentHeight = topPendientes + pendingHeight + altoTituloHistorial + paidHeight;
-  paginaDesplazable(c, body, contentHeight + entreClientes, [&](Rect page) {
+  const int historyTop = topPendientes + pendingHeight + entreClientes;
+  paginaDesplazable(c, body, historyTop + altoTituloHistorial + paidHeight, [&](Rect page) {
     paintKpis(c, page, s);
     paintTitulo(c, page.at(0, 184, page.w, 28), "morosos", color::red600, "Deudas Pendientes");
     paintPendientes(c, page.at(0, topPendientes, page.w, pendingHeight), s.deudas.ByCustomer);
 
-    const Rect history = page.moved(0, topPendientes + pendingHeight + entreClientes);
+    const Rect history = page.moved(0, historyTop);
     separador(c, history.at(0, 10), page.w);
     paintTitulo(c, history.at(0, 24, page.w, 28), "check", color::green600, "Historial de Pagos (Deudas Cobradas)");
     debCardPagos(c, history.at(0, altoTituloHistorial, page.w, paidHeight), s.pagadas);

@@ -41,4 +41,17 @@ TEST_F(Debts, OnlyACashOrUnnamedPaymentIsListedAsCash) {
   }
 }
 
+TEST_F(Debts, ThePageScrollsToTheBottomOfItsLastCard) {
+  size = smallestWindow;
+  const int pageBottom = size.h - 36;  // above the status line and the page's margin
+  open("sales/debts");
+  texts();
+  for (int i = 0; i < 30; ++i) wheel(Wheel::down);
+
+  const auto& all = painted();
+  const auto footer = std::ranges::find_if(all, [](const auto& t) { return t.text.starts_with("Total cobrado: "); });
+  ASSERT_NE(footer, all.end());
+  EXPECT_EQ(footer->rect.bottom(), pageBottom);
+}
+
 }  // namespace
