@@ -1,6 +1,7 @@
 #include "screens.h"
 
 #include "admin/bot.h"
+#include "admin/shop.h"
 #include "admin/support.h"
 #include "admin/tenants.h"
 #include "admin/web_editor.h"
@@ -127,7 +128,7 @@ std::vector<Pantalla> pantallas() {
        .rueda = billing::stRuedaDD},
 
       // Administration
-      {.ruta = "admin"},
+      {.ruta = "admin", .entrar = admin::admEntrar, .paint = admin::paintAdmin, .click = admin::clickAdmin},
 
       // Online services
       {.ruta = "bot-agent", .entrar = admin::botEntrar, .paint = admin::paintBot, .click = admin::clickBot},

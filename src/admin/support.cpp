@@ -86,7 +86,7 @@ void paintContacto(Lienzo& c, const supportState& s, Rect card) {
 
 void paintSistema(Lienzo& c, std::string_view server, Rect card) {
   const Rect body = tarjetaTitulada(c, card, "servidor", "Información del Sistema");
-  const int column = (body.w - 52) / 2;
+  const int column = anchoColumnaDatos(body);
   datoCampo(c, body.at(18, 10), column, "Producto", "Corvanda");
   datoCampo(c, body.at(column + 34, 10), column, "Versión", fmt::format("1.0.0 · TPV nativo v{}", settings::version));
   datoCampo(c, body.at(18, 58), column, "Servidor", supHost(server));

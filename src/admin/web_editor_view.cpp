@@ -70,8 +70,7 @@ void paintTema(Lienzo& c, const WebTheme& theme, std::string_view address, Rect 
   dot(182, hexSeguro(theme.TextColor, color::text));
 
   botonPrimarioIcono(c, "we-tema-editar", body.at(18, 278, 170, 34), "Editar tema", "lapiz");
-  textoIzq(c, "Web pública: " + orElse(address, "Sin slug de barbería"), body.at(18, 320, body.w - 36, 18), 11,
-           Peso::normal, color::muted);
+  notaTarjeta(c, body, 320, "Web pública: " + orElse(address, "Sin slug de barbería"));
 }
 
 }  // namespace

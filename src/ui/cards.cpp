@@ -90,7 +90,7 @@ void datoCampo(Lienzo& c, Point at, int width, std::string_view label, std::stri
 }
 
 void rejillaDatos(Lienzo& c, Rect body, const std::vector<Dato>& values) {
-  const int column = (body.w - 52) / 2;
+  const int column = anchoColumnaDatos(body);
   int top = 10;
   for (const auto& row : catLayout(values)) {
     for (const std::size_t i : row) {
@@ -99,6 +99,14 @@ void rejillaDatos(Lienzo& c, Rect body, const std::vector<Dato>& values) {
     }
     top += 52;
   }
+}
+
+int anchoColumnaDatos(Rect body) {
+  return (body.w - 52) / 2;
+}
+
+void notaTarjeta(Lienzo& c, Rect body, int top, std::string_view text) {
+  textoIzq(c, text, body.at(18, top, body.w - 36, 18), 11, Peso::normal, color::muted);
 }
 
 void pastilla(Lienzo& c, Rect rect, std::string_view text, int px, Color color) {

@@ -71,6 +71,10 @@ struct Dato {
 
 // Labelled values in two columns, from the top of a card's body.
 void rejillaDatos(Lienzo& c, Rect body, const std::vector<Dato>& values);
+int anchoColumnaDatos(Rect body);
+
+// A small grey line across a card's body.
+void notaTarjeta(Lienzo& c, Rect body, int top, std::string_view text);
 
 // A bold white text on a shape with round ends.
 void pastilla(Lienzo& c, Rect rect, std::string_view text, int px, Color color);
