@@ -1,14 +1,13 @@
 // The shop's user accounts.
+#include "admin/passwords.h"
 #include "admin/shop.h"
 #include "app/dialogs.h"
 #include "base/text.h"
-#include "base/utf8.h"
 #include "ui/kit.h"
 
 namespace admin {
 namespace {
 
-constexpr std::size_t shortestPassword = 6;
 constexpr const char* nameRequired = "El nombre es obligatorio.";
 constexpr const char* personalAddress = "personal@example.com";
 constexpr catColumna columns[] = {{"Nombre", 0, 2}, {"Email", 0, 2}, {"Google", 150},
@@ -28,7 +27,7 @@ void crearUsuario(App& a) {
   const std::string password = v10Valor(a, "pass");
   if (name.empty()) return v10Error(a, nameRequired);
   if (email.empty()) return v10Error(a, "El email es obligatorio.");
-  if (utf8::length(password) < shortestPassword) return v10Error(a, "La contraseña debe tener al menos 6 caracteres.");
+  if (isShortPassword(password)) return v10Error(a, passwordTooShort);
 
   Json body = Json::object({{"name", name}, {"email", email}, {"password", password}, {"role", v10Valor(a, "rol")}});
   if (const std::string google = v10Valor(a, "google"); !google.empty()) body["google_email"] = google;
@@ -55,7 +54,7 @@ void guardarUsuario(App& a, const std::string& id) {
   const std::string name = v10Valor(a, "nombre");
   const std::string password = v10Valor(a, "pass");
   if (name.empty()) return v10Error(a, nameRequired);
-  if (!password.empty() && utf8::length(password) < shortestPassword) {
+  if (!password.empty() && isShortPassword(password)) {
     return v10Error(a, "La nueva contraseña debe tener al menos 6 caracteres.");
   }
 

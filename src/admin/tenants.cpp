@@ -2,16 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "admin/passwords.h"
 #include "api/json.h"
 #include "app/dialogs.h"
 #include "app/session.h"
 #include "base/text.h"
-#include "base/utf8.h"
 
 namespace admin {
 namespace {
-
-constexpr std::size_t shortestPassword = 6;
 
 void superCargar(App& a) {
   superAdminState& s = *a.ui.super;
@@ -71,7 +69,7 @@ void crearTenant(App& a) {
   if (company.empty() || email.empty() || password.empty()) {
     return v10Error(a, "Nombre de la barbería, email y contraseña son obligatorios.");
   }
-  if (utf8::length(password) < shortestPassword) return v10Error(a, "La contraseña debe tener al menos 6 caracteres.");
+  if (isShortPassword(password)) return v10Error(a, passwordTooShort);
 
   const Json body = Json::object({
       {"companyName", company},

@@ -30,7 +30,6 @@ inline constexpr Tono verde{color::emerald100, color::emerald600};
 inline constexpr Tono azul{color::blue100, color::blue600};
 inline constexpr Tono violeta{color::violet100, color::violet};
 inline constexpr Tono ambar{color::amber100, color::amber600};
-inline constexpr Tono rojo{color::red100, color::red600};
 }  // namespace tono
 
 struct kpiDatos {

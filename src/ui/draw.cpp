@@ -86,10 +86,6 @@ void zona(Lienzo& c, std::string_view id, Rect rect, int dato) {
   if (c.shows(rect)) c.zonas.push_back({std::string(id), interseccion(rect, c.visible), dato});
 }
 
-void zonaRec(Lienzo& c, std::string_view id, Rect rect, Rect clip, int dato) {
-  zona(c, id, interseccion(rect, clip), dato);
-}
-
 void conRecorte(Lienzo& c, Rect clip, const std::function<void()>& paint) {
   const Rect former = std::exchange(c.visible, interseccion(c.visible, clip));
   c.canvas.pushClip(clip);

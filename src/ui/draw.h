@@ -62,8 +62,5 @@ int medir(Lienzo& c, std::string_view text, int px, Peso peso);
 // Makes the visible part of a rectangle pressable: what is scrolled out of sight never takes a press.
 void zona(Lienzo& c, std::string_view id, Rect rect, int dato = 0);
 
-// The same, narrowed further to `clip`.
-void zonaRec(Lienzo& c, std::string_view id, Rect rect, Rect clip, int dato = 0);
-
 // Clips both the drawing and the zones of `paint` to a rectangle.
 void conRecorte(Lienzo& c, Rect clip, const std::function<void()>& paint);

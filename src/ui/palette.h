@@ -65,7 +65,6 @@ inline constexpr Color bronze = rgb(0x9A6B3E);
 inline constexpr Color green700 = rgb(0x15803D);
 inline constexpr Color amber600 = rgb(0xD97706);
 inline constexpr Color red75 = rgb(0xFDE8E8);
-inline constexpr Color red100 = rgb(0xFEE2E2);
 inline constexpr Color red500 = rgb(0xEF4444);
 
 }  // namespace color

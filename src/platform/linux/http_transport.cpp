@@ -91,6 +91,8 @@ struct HttpTransport::Connections {
   std::vector<Handle> idle;
 
   Handle borrow() {
+    // Left to the first request, as it is slow. Never undone: a background task may be in one when the program ends.
+    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     const std::scoped_lock lock(mutex);
     if (idle.empty()) return Handle(curl_easy_init());
     Handle handle = std::move(idle.back());
@@ -105,10 +107,7 @@ struct HttpTransport::Connections {
   }
 };
 
-HttpTransport::HttpTransport() : connections_(std::make_unique<Connections>()) {
-  // Never undone: a background task may still be in a request when the program ends.
-  [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+HttpTransport::HttpTransport() : connections_(std::make_unique<Connections>()) {}
 
 HttpTransport::~HttpTransport() = default;
 
