@@ -1,6 +1,6 @@
 // A modal dialog of native controls, as plain data. Its owner lists the controls and says what each does; the
 // system's view only shows them. When the user changes a control the view stores the new value here, runs the
-// control's action, and then shows whatever the action changed.
+// control's action, and then shows whatever the action changed. No button answers to Enter or Escape from elsewhere.
 #pragma once
 
 #include <functional>

@@ -50,6 +50,9 @@ public:
     showModel();
   }
 
+protected:
+  void keyPressEvent(QKeyEvent*) override {}  // Qt's own would close on Escape
+
 private:
   void add(QBoxLayout& row, Control& control) {
     switch (control.kind) {

@@ -119,9 +119,16 @@ private:
     window_.place(bounds);
 
     showModel();
+    focused_ = GetNextDlgTabItem(handle(), nullptr, FALSE);
+    if (SendMessageW(focused_, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) Edit_SetSel(focused_, 0, -1);
     EnableWindow(owner_, FALSE);
     ShowWindow(handle(), SW_SHOW);
-    SetFocus(GetNextDlgTabItem(handle(), nullptr, FALSE));
+    SetFocus(focused_);
+  }
+
+  // Back from a message box or another program, the system gives the keyboard to the window, not to its control.
+  void rememberFocus() {
+    if (IsChild(handle(), GetFocus())) focused_ = GetFocus();
   }
 
   Size textSize(const Control& control, int room) const {
@@ -220,9 +227,9 @@ private:
   }
 
   void command(int id, UINT notification) {
-    if (id == IDCANCEL) model_.closed = true;
     const auto index = static_cast<std::size_t>(id - firstControlId);
     if (refreshing_ || index >= children_.size() || !readChange(children_[index], notification)) return;
+    rememberFocus();
     if (const auto& action = children_[index].control->action) {
       action();
       showModel();
@@ -232,6 +239,8 @@ private:
   std::optional<LRESULT> receive(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
       case WM_CLOSE: model_.closed = true; return 0;
+      case WM_ACTIVATE: rememberFocus(); return std::nullopt;
+      case WM_SETFOCUS: SetFocus(focused_); return 0;
       case WM_COMMAND: command(LOWORD(wParam), HIWORD(wParam)); return 0;
       case WM_DPICHANGED: applyFont(); [[fallthrough]];
       case WM_SIZE: layOut(); return 0;
@@ -246,6 +255,7 @@ private:
   HWND owner_;
   OwnedFont font_;
   std::vector<Child> children_;
+  HWND focused_ = nullptr;
   bool refreshing_ = false;  // setting a control's text notifies like typing does
   NativeWindow window_;
 };
