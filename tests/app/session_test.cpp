@@ -82,6 +82,17 @@ TEST_F(Session, ExpiryLeavesNothingBehindForAnotherShopsUser) {
   EXPECT_FALSE(canPress("v10c-si"));
 }
 
+TEST_F(Session, WhatWasTypedAndTheOwnBarberEndWithTheSession) {
+  signIn();
+  retype("bprod", "cera a medias");
+  EXPECT_TRUE(shows("cera a medias"));
+  app.ui.miBarbero = "b1";
+  press("salir");
+  signIn(standin::otherShopEmail);
+  EXPECT_FALSE(shows("cera a medias"));
+  EXPECT_EQ(app.ui.miBarbero, "");
+}
+
 TEST_F(Session, ALate401OfAnEndedSessionSparesTheNewOne) {
   signIn();
   const auto formerClient = app.cliente;
