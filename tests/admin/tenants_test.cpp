@@ -33,6 +33,15 @@ TEST_F(Tenants, ANewShopIsEnteredWithNothingOfTheFormerInSight) {
   EXPECT_FALSE(shows("Superadministración"));
 }
 
+TEST_F(Tenants, ARefusedEntryKeepsTheSession) {
+  open("super-admin");
+  service.answer("POST /api/super-admin/login-as", 403, "no");
+  press("super-entrar:t1");
+  EXPECT_THAT(status(), testing::StartsWith("Error: "));
+  press("super-refrescar");
+  EXPECT_TRUE(canPress("super-entrar:t1"));
+}
+
 TEST_F(Tenants, EnteringDoesNotHideAFailedLoad) {
   open("super-admin");
   service.answer("GET /api/customers", 500, "caído");

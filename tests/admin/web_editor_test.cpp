@@ -44,6 +44,14 @@ TEST_F(WebEditor, SectionsMoveAndChangeWithTheirContentIntact) {
   EXPECT_EQ(status(), "Sección «Texto» guardada.");
 }
 
+TEST_F(WebEditor, AMoveThatFailedIsNotSavedLaterByAccident) {
+  service.answer(save, 500, "caído");
+  press("we-sec-down:0");
+  EXPECT_THAT(status(), HasSubstr("caído"));
+  press("we-guardar");
+  EXPECT_EQ(storedIds(), "abc");
+}
+
 TEST_F(WebEditor, AFailedThemeStaysInTheWorkingCopyUntilSaved) {
   press("we-tema");
   retype("v10f:primario", "#abc");

@@ -41,6 +41,13 @@ protected:
   }
 };
 
+TEST_F(Invoices, OneThatComesWithoutItsIdIsNotIssuedAgain) {
+  service.rewrite("GET /api/invoices/f8", [](json& invoice) { ASSERT_EQ(invoice.erase("id"), 1); });
+  const std::size_t issued = service.data()["invoices"].size();
+  savedUnchanged("f8");
+  EXPECT_EQ(service.data()["invoices"].size(), issued);
+}
+
 TEST_F(Invoices, IsCreatedDownloadedAndSavedAgainUnaltered) {
   photograph("invoices");
   press("fac-nuevo");
