@@ -37,6 +37,7 @@ Json::~Json() = default;
 // By value, so that a value may be given one of its own members.
 Json& Json::operator=(Json other) noexcept {
   value_ = std::move(other.value_);
+  written_ = std::move(other.written_);
   return *this;
 }
 
@@ -94,7 +95,7 @@ std::optional<std::int64_t> Json::integer() const {
 
 std::optional<double> Json::number() const {
   if (const auto whole = integer()) return static_cast<double>(*whole);
-  if (const auto* whole = std::get_if<LongInteger>(&value_)) return readDouble(whole->digits);
+  if (const auto* written = std::get_if<WrittenNumber>(&value_)) return readDouble(written->text);
   return held<double>(value_);
 }
 
@@ -125,7 +126,13 @@ const Json& Json::get(std::string_view key) const {
   return value ? *value : null;
 }
 
+std::optional<std::string_view> Json::written() const {
+  if (!written_.text) return std::nullopt;
+  return std::string_view(*written_.text).substr(written_.begin, written_.size);
+}
+
 Json& Json::operator[](std::string_view key) {
+  written_ = {};
   if (const Json* value = find(key)) return const_cast<Json&>(*value);
   Member added{std::string(key), {}};
   if (!isObject()) value_.emplace<Object>();
@@ -133,10 +140,12 @@ Json& Json::operator[](std::string_view key) {
 }
 
 void Json::erase(std::string_view key) {
+  written_ = {};
   if (isObject()) std::erase_if(std::get<Object>(value_), [&](const Member& member) { return member.key == key; });
 }
 
 void Json::push_back(Json element) {
+  written_ = {};
   if (!isArray()) value_.emplace<Array>();
   std::get<Array>(value_).push_back(std::move(element));
 }
@@ -145,8 +154,8 @@ bool Json::operator==(const Json& other) const {
   if (value_.index() != other.value_.index()) return number() && number() == other.number();
   if (isObject()) return hasMembersOf(*this, other) && hasMembersOf(other, *this);
   if (isArray()) return std::ranges::equal(elements(), other.elements());
-  if (const auto* whole = std::get_if<LongInteger>(&value_)) {
-    return whole->digits == std::get<LongInteger>(other.value_).digits;
+  if (const auto* written = std::get_if<WrittenNumber>(&value_)) {
+    return written->text == std::get<WrittenNumber>(other.value_).text;
   }
   return boolean() == other.boolean() && integer() == other.integer() && number() == other.number() &&
          text() == other.text();

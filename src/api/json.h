@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,11 +46,16 @@ public:
   static Json array();
   static Json array(std::initializer_list<Json> elements);
 
-  // Invalid UTF-8 and half surrogate pairs become U+FFFD. Fails beyond 512 levels of nesting.
+  // Invalid UTF-8 and half surrogate pairs become U+FFFD. Fails beyond 512 levels of nesting, and on anything but
+  // white space after the value.
   static Result<Json> parse(std::string_view text);
 
-  // Members keep their order and whole numbers have no ".0". Fails on a number that is not finite.
+  // What `parse` read goes back exactly as it was written, so that a member passed on unchanged is not rewritten.
+  // Else members keep their order and whole numbers have no ".0". Fails on a number that is not finite.
   Result<std::string> dump(Layout layout = Layout::compact) const;
+
+  // Of a value that `parse` read and nothing has changed since: its text, without the white space around it.
+  std::optional<std::string_view> written() const;
 
   bool isNull() const;
   bool isArray() const;
@@ -69,7 +75,8 @@ public:
   const Json* find(std::string_view key) const;
   const Json& get(std::string_view key) const;
 
-  // Adds the member when it is missing. A value that is no object becomes an empty one first.
+  // Adds the member when it is missing. A value that is no object becomes an empty one first. Each of these three
+  // forgets how the value was written.
   Json& operator[](std::string_view key);
   void erase(std::string_view key);
 
@@ -86,14 +93,22 @@ private:
   static Json ofBoolean(bool flag);
   static Json ofInteger(std::int64_t integer);
 
-  // An integer beyond 64 bits, kept as written so that it goes back as it came.
-  struct LongInteger {
-    std::string digits;
+  // An integer beyond 64 bits, or a number beyond any double: kept as written, and read only where it fits.
+  struct WrittenNumber {
+    std::string text;
   };
   using Array = std::vector<Json>;
   using Object = std::vector<Member>;  // of a repeated key, the last one counts
 
-  std::variant<std::monostate, bool, std::int64_t, LongInteger, double, std::string, Array, Object> value_;
+  // The place of a value in the text that `parse` read, which it keeps alive.
+  struct Source {
+    std::shared_ptr<const std::string> text;
+    std::uint32_t begin = 0;
+    std::uint32_t size = 0;
+  };
+
+  std::variant<std::monostate, bool, std::int64_t, WrittenNumber, double, std::string, Array, Object> value_;
+  Source written_;
 };
 
 struct Json::Member {

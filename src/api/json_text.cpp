@@ -1,6 +1,7 @@
-// `Json` from and to text. The only file that sees the JSON library.
+// `Json` from and to text. The only file that sees the JSON library, which escapes the texts that go out.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -16,102 +17,216 @@ inline namespace api {
 namespace {
 
 constexpr std::size_t deepestNesting = 512;
-constexpr std::size_t escapeLength = 6;  // of \uXXXX
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-// The code unit of the \uXXXX escape at a position; 0 when there is none.
-unsigned escapedUnit(std::string_view text, std::size_t position) {
-  const std::string_view escape = text.substr(position, escapeLength);
-  unsigned unit = 0;
-  if (escape.size() == escapeLength && escape.starts_with("\\u")) {
-    std::from_chars(escape.data() + 2, escape.data() + escapeLength, unit, 16);
-  }
-  return unit;
+bool isHighHalf(unsigned unit) {
+  return unit >= 0xD800 && unit < 0xDC00;
 }
 
-// A message cut in the middle of an emoji must not cost the whole answer, and the library would refuse it.
-std::string withoutHalfPairs(std::string text) {
-  const auto isHigh = [](unsigned unit) { return unit >= 0xD800 && unit < 0xDC00; };
-  const auto isLow = [](unsigned unit) { return unit >= 0xDC00 && unit < 0xE000; };
-  for (std::size_t at = text.find('\\'); at != text.npos; at = text.find('\\', at + 2)) {
-    const unsigned unit = escapedUnit(text, at);
-    if (isHigh(unit) && isLow(escapedUnit(text, at + escapeLength))) {
-      at += escapeLength;
-    } else if (isHigh(unit) || isLow(unit)) {
-      text.replace(at, escapeLength, "\\ufffd");
-    }
-  }
-  return text;
+bool isLowHalf(unsigned unit) {
+  return unit >= 0xDC00 && unit < 0xE000;
+}
+
+// Of a number that no double holds: whether it lies beyond the largest rather than nearer zero than the smallest.
+bool beyondDoubles(std::string_view number) {
+  const std::size_t mark = number.find_first_of("eE");
+  std::string_view mantissa = number.substr(0, mark);
+  std::string_view exponentText = mark == number.npos ? "0" : number.substr(mark + 1);
+  if (exponentText.starts_with('+')) exponentText.remove_prefix(1);
+  std::int64_t exponent = 0;
+  const auto [end, error] = std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+  if (error != std::errc{}) return !exponentText.starts_with('-');
+
+  const auto point = static_cast<std::int64_t>(std::min(mantissa.find('.'), mantissa.size()));
+  const auto firstDigit = static_cast<std::int64_t>(mantissa.find_first_of("123456789"));
+  const std::int64_t wholeDigits = firstDigit < point ? point - firstDigit : point - firstDigit + 1;
+  return exponent + wholeDigits > 0;
 }
 
 }  // namespace
 
-// Builds the value from the parser's events, whose names the library fixes.
+// Reads one value, keeping for each part of it the text that it had.
 class Json::Reader {
 public:
-  Json root;
-  std::string error;
+  explicit Reader(std::string text) : source_(std::make_shared<const std::string>(std::move(text))), text_(*source_) {}
 
-  bool null() { return add({}); }
-  bool boolean(bool flag) { return add(flag); }
-  bool number_integer(std::int64_t integer) { return add(integer); }
-  bool string(std::string& text) { return add(std::move(text)); }
-  bool binary(nlohmann::json::binary_t&) { return false; }
-  bool start_object(std::size_t) { return open(object()); }
-  bool start_array(std::size_t) { return open(array()); }
-  bool end_object() { return close(); }
-  bool end_array() { return close(); }
-
-  bool number_unsigned(std::uint64_t integer) {
-    return std::in_range<std::int64_t>(integer) ? add(integer) : addLong(std::to_string(integer));
-  }
-
-  bool number_float(double number, const std::string& written) {
-    return written.find_first_not_of("-0123456789") == written.npos ? addLong(written) : add(number);
-  }
-
-  bool key(std::string& name) {
-    std::get<Object>(open_.back()->value_).push_back({std::move(name), {}});
-    return true;
-  }
-
-  // The library's own message quotes the text, which may hold a token.
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) {
-    error = fmt::format("JSON mal formado en la posición {}", position);
-    return false;
+  Result<Json> document() {
+    if (text_.starts_with(byteOrderMark)) at_ = byteOrderMark.size();
+    Json root;
+    if (value(root, 0) && (skipBlanks(), at_ == text_.size())) return root;
+    malformed();
+    return fail(error_);
   }
 
 private:
-  Json& nextPlace() {
-    if (open_.empty()) return root;
-    if (auto* elements = std::get_if<Array>(&open_.back()->value_)) return elements->emplace_back();
-    return std::get<Object>(open_.back()->value_).back().value;
-  }
-
-  bool add(Json value) {
-    nextPlace() = std::move(value);
+  bool value(Json& json, std::size_t depth) {
+    skipBlanks();
+    const std::size_t start = at_;
+    if (!valueHere(json, depth)) return false;
+    json.written_ = {source_, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(at_ - start)};
     return true;
   }
 
-  bool addLong(std::string digits) {
-    nextPlace().value_ = LongInteger{std::move(digits)};
-    return true;
+  bool valueHere(Json& json, std::size_t depth) {
+    switch (next()) {
+      case '{': return object(json, depth);
+      case '[': return array(json, depth);
+      case '"': return string(json.value_.emplace<std::string>());
+      case 't': return literal("true", json, true);
+      case 'f': return literal("false", json, false);
+      case 'n': return literal("null", json, {});
+      default: return number(json);
+    }
   }
 
-  bool open(Json container) {
-    if (open_.size() == deepestNesting) {
-      error = fmt::format("JSON con más de {} niveles", deepestNesting);
+  bool object(Json& json, std::size_t depth) {
+    if (!open(depth)) return false;
+    Object& members = json.value_.emplace<Object>();
+    if (skipBlanks(), take('}')) return true;
+    do {
+      skipBlanks();
+      if (next() != '"') return malformed();
+      Member& member = members.emplace_back();
+      if (!string(member.key)) return false;
+      if (skipBlanks(), !take(':')) return malformed();
+      if (!value(member.value, depth + 1)) return false;
+    } while (skipBlanks(), take(','));
+    return take('}') || malformed();
+  }
+
+  bool array(Json& json, std::size_t depth) {
+    if (!open(depth)) return false;
+    Array& elements = json.value_.emplace<Array>();
+    if (skipBlanks(), take(']')) return true;
+    do {
+      if (!value(elements.emplace_back(), depth + 1)) return false;
+    } while (skipBlanks(), take(','));
+    return take(']') || malformed();
+  }
+
+  bool open(std::size_t depth) {
+    if (depth == deepestNesting) {
+      error_ = fmt::format("JSON con más de {} niveles", deepestNesting);
       return false;
     }
-    open_.push_back(&(nextPlace() = std::move(container)));
+    ++at_;
     return true;
   }
 
-  bool close() {
-    open_.pop_back();
+  bool literal(std::string_view word, Json& json, Json meaning) {
+    if (!text_.substr(at_).starts_with(word)) return malformed();
+    at_ += word.size();
+    json = std::move(meaning);
     return true;
   }
 
-  std::vector<Json*> open_;
+  bool string(std::string& text) {
+    ++at_;
+    for (;;) {
+      const auto stop = std::find_if(text_.begin() + at_, text_.end(), [](char byte) {
+        return byte == '"' || byte == '\\' || static_cast<unsigned char>(byte) < 0x20;
+      });
+      const auto plainEnd = static_cast<std::size_t>(stop - text_.begin());
+      text.append(text_, at_, plainEnd - at_);
+      at_ = plainEnd;
+      if (take('"')) return true;
+      if (!take('\\')) return malformed();  // the end, or a control character
+      if (!escape(text)) return false;
+    }
+  }
+
+  // Half of a surrogate pair on its own becomes U+FFFD: a message cut in the middle of an emoji must not cost the
+  // whole answer.
+  bool escape(std::string& text) {
+    static constexpr std::string_view marks = "\"\\/bfnrt", meanings = "\"\\/\b\f\n\r\t";
+    if (const std::size_t mark = marks.find(next()); mark != marks.npos) {
+      text += meanings[mark];
+      ++at_;
+      return true;
+    }
+    const auto unit = unicodeEscape();
+    if (!unit) return malformed();
+    char32_t character = *unit;
+    if (isHighHalf(*unit) && text_.substr(at_).starts_with("\\u")) {
+      const std::size_t pair = at_;
+      at_ += 1;
+      const auto low = unicodeEscape();
+      if (low && isLowHalf(*low)) {
+        character = 0x10000 + ((*unit - 0xD800) << 10) + (*low - 0xDC00);
+      } else {
+        at_ = pair;
+      }
+    }
+    utf8::append(text, character);  // a half left on its own is appended as U+FFFD
+    return true;
+  }
+
+  // The code unit of "uXXXX" here.
+  std::optional<char32_t> unicodeEscape() {
+    constexpr std::size_t length = 5;
+    const std::string_view escape = text_.substr(at_, length);
+    if (escape.size() != length || escape[0] != 'u') return std::nullopt;
+    unsigned unit = 0;
+    const auto [end, error] = std::from_chars(escape.data() + 1, escape.data() + length, unit, 16);
+    if (error != std::errc{} || end != escape.data() + length) return std::nullopt;
+    at_ += length;
+    return unit;
+  }
+
+  bool number(Json& json) {
+    const std::size_t start = at_;
+    take('-');
+    if (!take('0') && !digits()) return malformed();
+    const bool fraction = take('.');
+    if (fraction && !digits()) return malformed();
+    const bool exponent = take('e') || take('E');
+    if (exponent && !take('+')) take('-');
+    if (exponent && !digits()) return malformed();
+
+    const std::string_view written = text_.substr(start, at_ - start);
+    if (!fraction && !exponent) {
+      const auto integer = readInteger(written);
+      json = integer ? Json(*integer) : keptAsWritten(written);
+    } else if (const auto real = readDouble(written)) {
+      json = Json(*real);
+    } else {
+      json = beyondDoubles(written) ? keptAsWritten(written) : Json(written.starts_with('-') ? -0.0 : 0.0);
+    }
+    return true;
+  }
+
+  static Json keptAsWritten(std::string_view number) {
+    Json json;
+    json.value_ = WrittenNumber{std::string(number)};
+    return json;
+  }
+
+  bool digits() {
+    const std::size_t start = at_;
+    while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
+    return at_ > start;
+  }
+
+  void skipBlanks() { at_ = std::min(text_.find_first_not_of(" \t\n\r", at_), text_.size()); }
+
+  char next() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+
+  bool take(char expected) {
+    if (at_ >= text_.size() || text_[at_] != expected) return false;
+    ++at_;
+    return true;
+  }
+
+  // The position counts from 1. The text is not quoted: it may hold a token.
+  bool malformed() {
+    if (error_.empty()) error_ = fmt::format("JSON mal formado en la posición {}", at_ + 1);
+    return false;
+  }
+
+  std::shared_ptr<const std::string> source_;
+  std::string_view text_;
+  std::size_t at_ = 0;
+  std::string error_;
 };
 
 class Json::Writer {
@@ -122,14 +237,18 @@ public:
   bool allFinite = true;
 
   void write(const Json& json) {
-    std::visit([this](const auto& value) { put(value); }, json.value_);
+    if (const auto written = json.written()) {
+      out += *written;
+    } else {
+      std::visit([this](const auto& value) { put(value); }, json.value_);
+    }
   }
 
 private:
   void put(std::monostate) { out += "null"; }
   void put(bool flag) { out += flag ? "true" : "false"; }
   void put(std::int64_t integer) { out += itoa(integer); }
-  void put(const LongInteger& integer) { out += integer.digits; }
+  void put(const WrittenNumber& number) { out += number.text; }
   void put(const std::string& text) { out += nlohmann::json(utf8::repaired(text)).dump(); }
   void put(const Array& elements) { putAll('[', elements, ']'); }
   void put(const Object& members) { putAll('{', members, '}'); }
@@ -170,9 +289,7 @@ private:
 
 Result<Json> Json::parse(std::string_view text) {
   if (isBlank(text)) return fail("no hay contenido");
-  Reader reader;
-  if (!nlohmann::json::sax_parse(withoutHalfPairs(utf8::repaired(text)), &reader)) return fail(reader.error);
-  return std::move(reader.root);
+  return Reader(utf8::repaired(text)).document();
 }
 
 Result<std::string> Json::dump(Layout layout) const {

@@ -145,14 +145,15 @@ TEST_F(Answers, SeedingPricesCountsTheRowsAdded) {
 
 TEST_F(Answers, SettingsAndPropsTravelUnchanged) {
   answer(R"({"settings":"{\"big\":9007199254740993,\"n\":5,\"cif\":\"A\"}",
-             "design":{"sections":[{"props":{"big":9007199254740993,"n":[5,null]}}]}})");
+             "design":{"sections":[{"props":{"big":9007199254740993,"n":[5,null,1.50,1E2,1e400], "a":[]}}]}})");
   Json settings = client.AdminLicense().value().AdminSettings();
   settings["cif"] = "B";
   ASSERT_TRUE(client.AdminGuardarSettings(settings));
   EXPECT_EQ(server.requests().back().body, R"({"settings":{"big":9007199254740993,"n":5,"cif":"B"}})");
 
   ASSERT_TRUE(client.WebGuardarDiseno(client.WebDiseno().value().Design));
-  EXPECT_THAT(server.requests().back().body, HasSubstr(R"("props":{"big":9007199254740993,"n":[5,null]})"));
+  EXPECT_THAT(server.requests().back().body,
+              HasSubstr(R"("props":{"big":9007199254740993,"n":[5,null,1.50,1E2,1e400], "a":[]})"));
 }
 
 TEST_F(Answers, PrintAgentsMayBeAnything) {

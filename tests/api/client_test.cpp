@@ -95,8 +95,10 @@ TEST_F(Client, ReadsAListBareOrWrapped) {
     EXPECT_EQ(client.Barbers().value().size(), size) << body;
   }
 
-  const std::pair<const char*, const char*> failures[] = {
+  const std::pair<std::string, const char*> failures[] = {
       {"", "respuesta no válida del servidor: no hay contenido"},
+      {std::string("{\"data\":[]}\0<html>", 18),
+       "respuesta no válida del servidor: JSON mal formado en la posición 12"},
       {"5", "se esperaba un objeto"},
       {R"([{"id":1}])", "se esperaba un texto en «0.id»"},
       {R"({"data":{}})", "se esperaba una lista en «data»"},

@@ -123,6 +123,7 @@ TEST(Display, VerifactuErrors) {
       {R"({"motivo":"","error":{"error":{"motivo":"hondo"}},"message":"m"})", "m"},
       {R"({"code":"4102"})", "4102"},
       {R"({"code":4102})", R"({"code":4102})"},
+      {R"( { "code" : 7 } )", R"({ "code" : 7 })"},
       {"[1]", "[1]"},
   };
   for (const auto& [error, text] : cases) {

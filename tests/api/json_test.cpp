@@ -22,15 +22,36 @@ TEST(Json, GoesBackAsItCame) {
 
 TEST(Json, RepairsBrokenCharacters) {
   EXPECT_EQ(rewritten("\"a\xFF\""), "\"a\uFFFD\"");
-  EXPECT_EQ(rewritten(R"("\ud83d\ude00 \ud83d. \ude00 \\ud83d \ud83d")"), "\"😀 \uFFFD. \uFFFD \\\\ud83d \uFFFD\"");
+  EXPECT_EQ(Json::parse(R"("\ud83d\ude00 \ud83d. \ude00 \\ud83d \ud83d")")->text(), "😀 \uFFFD. \uFFFD \\ud83d \uFFFD");
   EXPECT_EQ(Json("a\xFF").dump().value(), "\"a\uFFFD\"");
 }
 
 TEST(Json, RefusesWhatIsNotOneValue) {
-  for (const char* text : {"", " ", "{", "[1,]", "{} x", "nan", "1e999", "\"\\", R"("\ud8)"}) {
+  using namespace std::string_literals;
+  for (const std::string& text : {""s, " "s, "{"s, "[1,]"s, "{} x"s, "nan"s, "01"s, "1."s, "\"\\"s, R"("\ud8)"s,
+                                  "\"\t\""s, "123\0"s, "[1]\0garbage"s, "{\"data\":[]}\0<html>"s}) {
     EXPECT_FALSE(Json::parse(text)) << text;
   }
+  EXPECT_EQ(rewritten("[1] ]"), "JSON mal formado en la posición 5");
   EXPECT_FALSE(rewritten(R"({"token":"secreto)").contains("secreto"));
+}
+
+TEST(Json, KeepsTheTextOfWhatItRead) {
+  const Json json = Json::parse(R"( {"props" : {"b":1.50,"a":[ ]}, "n":[0.1000000000000000000001, 1E2, 1e400, "\u00e9"]}
+)")
+                        .value();
+  EXPECT_EQ(json.get("props").dump().value(), R"({"b":1.50,"a":[ ]})");
+  const auto numbers = json.get("n").elements();
+  EXPECT_EQ(numbers[1].number(), 100);
+  EXPECT_EQ(numbers[2].number(), std::nullopt);
+  EXPECT_EQ(numbers[3].text(), "é");
+  EXPECT_EQ(Json::parse("-1e-400")->number(), 0);
+
+  Json edited = json;
+  edited["props"]["c"] = 2;
+  EXPECT_EQ(edited.dump().value(),
+            R"({"props":{"b":1.50,"a":[ ],"c":2},"n":[0.1000000000000000000001, 1E2, 1e400, "\u00e9"]})");
+  EXPECT_EQ(json.written(), R"({"props" : {"b":1.50,"a":[ ]}, "n":[0.1000000000000000000001, 1E2, 1e400, "\u00e9"]})");
 }
 
 TEST(Json, NestsUpTo512Levels) {
@@ -134,6 +155,7 @@ TEST(Decoding, FailsOnAValueOfTheWrongKind) {
       {"first", "[]", "se esperaba un objeto en «first»"},
       {"lines", "{}", "se esperaba una lista en «lines»"},
       {"lines", R"([{},{"price":"3"},{}])", "se esperaba un número en «lines.1.price»"},
+      {"first", R"({"price":1e400})", "se esperaba un número en «first.price»"},
   };
   for (const auto& [key, value, error] : cases) {
     const auto sample = sampleWith(key, value);
