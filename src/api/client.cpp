@@ -32,6 +32,11 @@ std::unexpected<std::string> noConnection(std::string_view cause) {
   return fail(fmt::format("no se pudo conectar con el servidor: {}", cause));
 }
 
+// A failure after which the service has done nothing, as far as anyone can tell.
+std::unexpected<FalloPeticion> notDone(std::string text) {
+  return std::unexpected(FalloPeticion{std::move(text)});
+}
+
 std::string errorText(const HttpResponse& response) {
   std::string stated = Json::parse(response.body).value_or(Json()).get("error").text().value_or("");
   if (!stated.empty()) return stated;
@@ -44,10 +49,12 @@ std::unexpected<std::string> invalidAnswer(std::string_view cause) {
   return fail(fmt::format("respuesta no válida del servidor: {}", cause));
 }
 
-Result<HttpResponse> transmit(const platform::HttpClient& http, const HttpRequest& request) {
-  Result<HttpResponse> response = http.send(request);
-  if (!response) return noConnection(response.error());
-  return response;
+Result<HttpResponse, FalloPeticion> transmit(const platform::HttpClient& http, const HttpRequest& request) {
+  Result<HttpResponse, platform::HttpFailure> response = http.send(request);
+  if (response) return std::move(*response);
+  const bool mayHaveArrived = response.error().delivery == platform::Delivery::uncertain;
+  return std::unexpected(FalloPeticion{noConnection(response.error().message).error(),
+                                       mayHaveArrived ? Entrega::incierta : Entrega::fallida});
 }
 
 bool succeeded(const HttpResponse& response) {
@@ -113,42 +120,43 @@ Result<> APIClient::authorize(HttpRequest& request) const {
 
 Result<HttpRequest> APIClient::newRequest(std::string_view method, std::string_view path,
                                           std::string_view accept) const {
-  HttpRequest request{.method = std::string(method), .url = BaseURL + std::string(path)};
+  HttpRequest request{.method = std::string(method), .url = BaseURL + std::string(path), .timeout = Timeout};
   if (const auto url = parseUrl(request.url); !url) return fail(url.error());
   request.headers.push_back({"Accept", std::string(accept)});
   if (const auto authorized = authorize(request); !authorized) return fail(authorized.error());
   return request;
 }
 
-Result<HttpResponse> APIClient::exchange(std::string_view method, std::string_view path, const Json* body) {
+Result<HttpResponse, FalloPeticion> APIClient::exchange(std::string_view method, std::string_view path,
+                                                        const Json* body) {
   Result<HttpRequest> request = newRequest(method, path, jsonType);
-  if (!request) return fail(request.error());
+  if (!request) return notDone(request.error());
   if (body) {
     Result<std::string> text = body->dump();
-    if (!text) return fail(text.error());
+    if (!text) return notDone(text.error());
     request->body = std::move(*text);
     request->headers.push_back({"Content-Type", std::string(jsonType)});
   }
 
-  Result<HttpResponse> response = transmit(*http_, *request);
+  auto response = transmit(*http_, *request);
   if (!response || succeeded(*response)) return response;
   if (response->status == 401 && !path.starts_with("/api/auth/") && OnUnauthorized) OnUnauthorized();
-  return fail(errorText(*response));
+  return notDone(errorText(*response));
 }
 
 Result<> APIClient::send(std::string_view method, std::string_view path, const Json& body) {
-  if (const auto response = exchange(method, path, &body); !response) return fail(response.error());
+  if (const auto response = exchange(method, path, &body); !response) return fail(response.error().texto);
   return {};
 }
 
 Result<> APIClient::remove(std::string_view path) {
-  if (const auto response = exchange("DELETE", path, nullptr); !response) return fail(response.error());
+  if (const auto response = exchange("DELETE", path, nullptr); !response) return fail(response.error().texto);
   return {};
 }
 
 Result<Json> APIClient::doJSON(std::string_view method, std::string_view path, const Json* body) {
-  const Result<HttpResponse> response = exchange(method, path, body);
-  if (!response) return fail(response.error());
+  const auto response = exchange(method, path, body);
+  if (!response) return fail(response.error().texto);
   return parseAnswer(*response);
 }
 
@@ -164,8 +172,8 @@ Result<std::string> APIClient::doBytes(std::string_view path) {
   if (!request) return fail(request.error());
   request->maxBodyBytes = downloadLimit;
 
-  Result<HttpResponse> response = transmit(*http_, *request);
-  if (!response) return fail(response.error());
+  auto response = transmit(*http_, *request);
+  if (!response) return fail(response.error().texto);
   if (!succeeded(*response)) return fail(errorText(*response));
   if (response->ending == HttpResponse::Ending::broken) return noConnection(response->cause);
   if (response->ending == HttpResponse::Ending::tooLarge) return invalidAnswer(overDownloadLimit);

@@ -1,6 +1,7 @@
 // The one gateway to the shop service. The records it answers with are in the header named above each group.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +24,19 @@ inline namespace api {
 
 class Json;
 
+// Whether the service may have carried out a request that failed. A write is never sent twice by itself, so where
+// doing it again would do harm, as with a sale, its caller has to warn.
+enum class Entrega {
+  fallida,   // it never reached the service, or the service refused it
+  incierta,  // it went out and no answer came, or the answer said it succeeded and could not be read
+};
+
+// A failure that says more than its text.
+struct FalloPeticion {
+  std::string texto;
+  Entrega entrega = Entrega::fallida;
+};
+
 // Every request blocks its caller until the answer is in; several threads may make them at once. A page or a limit
 // of 0 or less takes the endpoint's default.
 class APIClient {
@@ -35,6 +49,9 @@ public:
   // Runs on the requesting thread when a JSON request outside "/api/auth/" answers 401. Set it before sharing the
   // client.
   std::function<void()> OnUnauthorized;
+
+  // For each JSON request and download, from connecting to the end of the answer. Set it before sharing the client.
+  std::chrono::milliseconds Timeout{25'000};
 
   std::string token() const;
   void setToken(std::string token);
@@ -75,10 +92,10 @@ public:
 
   // api/sales.h
   Result<std::vector<Denomination>> Denominations();
-  Result<SaleResp> CrearVenta(std::span<const CartLine> lines, std::string_view paymentMethod,
-                              std::string_view customerID, double subtotal, double tax, double total,
-                              std::string_view customerName, std::string_view customerPhone);
-  Result<SaleResp> CheckoutBarbero(const Json& body);  // its answer has no `CreatedAt`
+  Result<SaleResp, FalloPeticion> CrearVenta(std::span<const CartLine> lines, std::string_view paymentMethod,
+                                             std::string_view customerID, double subtotal, double tax, double total,
+                                             std::string_view customerName, std::string_view customerPhone);
+  Result<SaleResp, FalloPeticion> CheckoutBarbero(const Json& body);  // its answer has no `CreatedAt`
   Result<std::vector<Sale>> Ventas(std::int64_t limit);
   Result<Sale> VentaDetalle(std::string_view id);
   Result<> DevolverVenta(std::string_view id, std::string_view reason);
@@ -177,13 +194,17 @@ private:
   Result<> authorize(platform::HttpRequest& request) const;
 
   // A JSON request. Succeeds on any status below 300, whatever the answer holds.
-  Result<platform::HttpResponse> exchange(std::string_view method, std::string_view path, const Json* body);
+  Result<platform::HttpResponse, FalloPeticion> exchange(std::string_view method, std::string_view path,
+                                                         const Json* body);
   Result<> send(std::string_view method, std::string_view path, const Json& body);
   Result<> remove(std::string_view path);
 
   // The same, reading the answer. The templates are in api/requests.h.
   Result<Json> doJSON(std::string_view method, std::string_view path, const Json* body);
   Result<Json> doMap(std::string_view method, std::string_view path, const Json& body);
+  // A POST that makes a record, and its answer decoded into `answer`.
+  template <class Answer>
+  Result<Answer, FalloPeticion> crear(std::string_view path, const Json& body, Answer answer = {});
   template <class Answer>
   Result<Answer> get(std::string_view path);
   template <class Answer>

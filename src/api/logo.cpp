@@ -17,9 +17,9 @@ std::string absoluteAddress(const std::string& server, std::string_view address)
   return server + "/" + std::string(address);
 }
 
-Result<std::string> logoIn(Result<HttpResponse> response) {
+Result<std::string> logoIn(Result<HttpResponse, platform::HttpFailure> response) {
   const std::string unreadable = "error leyendo el logo: ";
-  if (!response) return fail("no se pudo descargar el logo: " + response.error());
+  if (!response) return fail("no se pudo descargar el logo: " + response.error().message);
   if (!succeeded(*response)) return fail("el servidor respondió " + statusLine(*response) + " al pedir el logo");
   if (response->ending == HttpResponse::Ending::broken) return fail(unreadable + response->cause);
   if (response->ending == HttpResponse::Ending::tooLarge) return fail(unreadable + std::string(overDownloadLimit));

@@ -61,7 +61,7 @@ Result<> APIClient::CrearCompra(const Json& body) {
 // Once the service has said yes the purchase exists. Failing over its answer would invite booking it twice.
 Result<std::string> APIClient::CrearCompraID(const Json& body) {
   const auto response = exchange("POST", "/api/purchase-invoices", &body);
-  if (!response) return fail(response.error());
+  if (!response) return fail(response.error().texto);
   return Json::parse(response->body).value_or(Json()).get("id").text().value_or("");
 }
 

@@ -10,6 +10,7 @@
 #include "api/codec.h"
 #include "api/json.h"
 #include "base/url.h"
+#include "platform/http.h"
 
 inline namespace api {
 
@@ -19,7 +20,8 @@ inline constexpr std::string_view overDownloadLimit = "supera los 8 MiB";
 std::unexpected<std::string> invalidAnswer(std::string_view cause);
 
 // Sends the request. Any answer is a success here, whatever its status.
-Result<platform::HttpResponse> transmit(const platform::HttpClient& http, const platform::HttpRequest& request);
+Result<platform::HttpResponse, FalloPeticion> transmit(const platform::HttpClient& http,
+                                                       const platform::HttpRequest& request);
 bool succeeded(const platform::HttpResponse& response);
 std::string statusLine(const platform::HttpResponse& response);
 Result<Json> parseAnswer(const platform::HttpResponse& response);
@@ -76,6 +78,22 @@ Result<Answer> APIClient::get(std::string_view path) {
 template <class Answer>
 Result<Answer> APIClient::ask(std::string_view method, std::string_view path, const Json& body) {
   return decodeAnswer<Answer>(doJSON(method, path, &body));
+}
+
+template <class Answer>
+Result<Answer, FalloPeticion> APIClient::crear(std::string_view path, const Json& body, Answer answer) {
+  const auto response = exchange("POST", path, &body);
+  if (!response) return std::unexpected(response.error());
+
+  // The service has said that it made the record, which stands whether or not its answer can be read.
+  const auto unread = [](std::string text) {
+    return std::unexpected(FalloPeticion{std::move(text), Entrega::incierta});
+  };
+  const Result<Json> json = parseAnswer(*response);
+  if (!json) return unread(json.error());
+  Result<Answer> made = decode(*json, std::move(answer));
+  if (!made) return unread(invalidAnswer(made.error()).error());
+  return std::move(*made);
 }
 
 // A list comes bare, or as the "data" of an object.

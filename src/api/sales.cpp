@@ -201,9 +201,10 @@ Result<std::vector<Denomination>> APIClient::Denominations() {
   return decodeAnswerListIn<Denomination>(doJSON("GET", "/api/cash/denominations", nullptr), "denominations");
 }
 
-Result<SaleResp> APIClient::CrearVenta(std::span<const CartLine> lines, std::string_view paymentMethod,
-                                       std::string_view customerID, double subtotal, double tax, double total,
-                                       std::string_view customerName, std::string_view customerPhone) {
+Result<SaleResp, FalloPeticion> APIClient::CrearVenta(std::span<const CartLine> lines, std::string_view paymentMethod,
+                                                      std::string_view customerID, double subtotal, double tax,
+                                                      double total, std::string_view customerName,
+                                                      std::string_view customerPhone) {
   Json body = Json::object({{"items", Json::array()},
                             {"payment_method", paymentMethod},
                             {"subtotal", subtotal},
@@ -213,14 +214,14 @@ Result<SaleResp> APIClient::CrearVenta(std::span<const CartLine> lines, std::str
   addUnlessEmpty(body, "customer_id", customerID);
   addUnlessEmpty(body, "customer_name", customerName);
   addUnlessEmpty(body, "customer_phone", customerPhone);
-  return ask<SaleResp>("POST", "/api/sales", body);
+  return crear<SaleResp>("/api/sales", body);
 }
 
-Result<SaleResp> APIClient::CheckoutBarbero(const Json& body) {
-  const Result<Json> answer = doJSON("POST", "/api/barber-panel/checkout", &body);
-  if (!answer) return fail(answer.error());
+Result<SaleResp, FalloPeticion> APIClient::CheckoutBarbero(const Json& body) {
   SaleResp sale;
-  if (const auto decoded = decode(*answer, CheckoutResp{sale}); !decoded) return invalidAnswer(decoded.error());
+  if (const auto made = crear("/api/barber-panel/checkout", body, CheckoutResp{sale}); !made) {
+    return std::unexpected(made.error());
+  }
   return sale;
 }
 

@@ -124,7 +124,7 @@ Result<facturaSubida> APIClient::SubirFacturaCompra(std::string_view filePath) {
   request->maxBodyBytes = downloadLimit;
 
   const auto response = transmit(platform::HttpClient(), *request);
-  if (!response) return fail(response.error());
+  if (!response) return fail(response.error().texto);
   if (!succeeded(*response)) return fail(apiErrorTexto(response->status, response->body, statusLine(*response)));
   return decodeAnswer<facturaSubida>(parseAnswer(*response));
 }

@@ -68,7 +68,7 @@ Result<std::string> descargarEn(TemporaryFile& paquete, const std::string& addre
             return paquete.append(piece);
           },
   });
-  if (!answer) return fail(aviso("No se pudo descargar la actualización.", answer.error()));
+  if (!answer) return fail(aviso("No se pudo descargar la actualización.", answer.error().message));
   if (answer->status != 200) {
     return fail(fmt::format("El servidor respondió {} al descargar la actualización.", answer->status));
   }

@@ -33,7 +33,7 @@ Result<std::string> consultar(const std::string& base) {
       .timeout = plazoConsulta,
       .maxBodyBytes = maxBytesRespuesta,
   });
-  if (!answer) return fail(answer.error());
+  if (!answer) return fail(answer.error().message);
   if (answer->status != 200) return fail(fmt::format("el servidor respondió {}", answer->status));
   if (answer->ending == platform::HttpResponse::Ending::broken) return fail(answer->cause);
   return std::move(answer->body);

@@ -5,10 +5,11 @@
 #include <string>
 #include <utility>
 
-template <class T = void>
-class [[nodiscard]] Result : public std::expected<T, std::string> {
+// A failure that must say more than its text carries it in an `Error` of its own.
+template <class T = void, class Error = std::string>
+class [[nodiscard]] Result : public std::expected<T, Error> {
 public:
-  using std::expected<T, std::string>::expected;
+  using std::expected<T, Error>::expected;
 };
 
 // The failing `Result` of any type: `return fail("no se pudo leer: " + cause);`

@@ -28,6 +28,11 @@ std::string describe(HttpFault fault) {
   return fmt::format("error de red {}", fault.code);
 }
 
+// A failure before anything went out, or after a redirect, which is an answer.
+std::unexpected<HttpFailure> unsent(std::string message) {
+  return std::unexpected(HttpFailure{std::move(message)});
+}
+
 bool isToken(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](char c) { return c > ' ' && c < 0x7F && c != ':'; });
 }
@@ -113,8 +118,13 @@ bool HttpAnswer::takeBody(std::string_view piece) {
   return response_.ending == HttpResponse::Ending::complete;
 }
 
-Result<HttpResponse> HttpAnswer::finish(std::optional<HttpFault> fault) && {
-  if (response_.status == 0) return fail(describe(fault.value_or(HttpFault{HttpFault::Kind::notHttp})));
+Result<HttpResponse, HttpFailure> HttpAnswer::finish(std::optional<HttpFault> fault) && {
+  if (response_.status == 0) {
+    // An exchange that ran to its end has sent the request; what came back was no HTTP.
+    const HttpFault cause =
+        fault.value_or(HttpFault{.kind = HttpFault::Kind::notHttp, .delivery = Delivery::uncertain});
+    return std::unexpected(HttpFailure{describe(cause), cause.delivery});
+  }
 
   // Not every stack notices a body that is shorter than announced.
   if (!fault && received_ < announced_) fault = HttpFault{HttpFault::Kind::interrupted};
@@ -129,18 +139,18 @@ HttpClient::HttpClient() : transport_(std::make_unique<HttpTransport>()) {}
 
 HttpClient::~HttpClient() = default;
 
-Result<HttpResponse> HttpClient::send(const HttpRequest& request) const {
+Result<HttpResponse, HttpFailure> HttpClient::send(const HttpRequest& request) const {
   const auto url = parseUrl(request.url);
-  if (!url) return fail(url.error());
+  if (!url) return unsent(url.error());
   if (!isToken(request.method) || !std::ranges::all_of(request.headers, isSafe)) {
-    return fail("una cabecera de la petición contiene caracteres no válidos");
+    return unsent("una cabecera de la petición contiene caracteres no válidos");
   }
 
   HttpHop hop{.method = request.method, .url = *url, .headers = request.headers, .deadline = Deadline(request.timeout)};
   if (request.body) hop.body = *request.body;
 
   for (int redirects = 0;; ++redirects) {
-    if (hop.deadline.passed()) return fail(std::string(timeoutMessage));
+    if (hop.deadline.passed()) return unsent(std::string(timeoutMessage));
     hop.url.target = requestTarget(hop.url.target);
 
     HttpAnswer answer(request);
@@ -148,8 +158,8 @@ Result<HttpResponse> HttpClient::send(const HttpRequest& request) const {
     auto response = std::move(answer).finish(fault);
     if (!response || !isRedirect(*response)) return response;
 
-    if (redirects == maxRedirects) return fail("demasiadas redirecciones");
-    if (const auto followed = follow(hop, *response); !followed) return fail(followed.error());
+    if (redirects == maxRedirects) return unsent("demasiadas redirecciones");
+    if (const auto followed = follow(hop, *response); !followed) return unsent(followed.error());
   }
 }
 

@@ -50,6 +50,19 @@ struct HttpResponse {
   std::string cause;
 };
 
+// Whether a request that got no answer may have reached the server all the same. A write is never sent twice, so
+// one whose answer was lost may or may not have been carried out, and only its caller can say so.
+enum class Delivery {
+  none,       // nothing went out: no name, no connection, a refused certificate, or time up before the request
+  uncertain,  // the request went out, and then time ran out or the connection closed before the answer came
+};
+
+// Why no answer came.
+struct HttpFailure {
+  std::string message;  // in Spanish, fit to show
+  Delivery delivery = Delivery::none;
+};
+
 class HttpTransport;
 
 // May be used from several threads at once.
@@ -59,8 +72,8 @@ public:
   ~HttpClient();
 
   // Follows up to 10 redirects, never from https to http; "Authorization" goes only to the first address's scheme,
-  // host and port. Fails, in Spanish and without quoting any header, when no answer came.
-  Result<HttpResponse> send(const HttpRequest& request) const;
+  // host and port. Fails, without quoting any header, when no answer came.
+  Result<HttpResponse, HttpFailure> send(const HttpRequest& request) const;
 
 private:
   std::unique_ptr<HttpTransport> transport_;

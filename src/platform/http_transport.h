@@ -33,6 +33,7 @@ struct HttpFault {
 
   Kind kind = Kind::other;
   long code = 0;  // the stack's own
+  Delivery delivery = Delivery::none;
 };
 
 // Gathers an answer as the transport reads it.
@@ -46,7 +47,7 @@ public:
   // False when no more of the body is wanted.
   [[nodiscard]] bool takeBody(std::string_view piece);
 
-  Result<HttpResponse> finish(std::optional<HttpFault> fault) &&;
+  Result<HttpResponse, HttpFailure> finish(std::optional<HttpFault> fault) &&;
 
 private:
   const HttpRequest& request_;

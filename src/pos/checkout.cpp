@@ -81,12 +81,28 @@ Json cuerpoBarbero(const posState& s, const Comprador& buyer) {
   return body;
 }
 
-Result<SaleResp> registrarVenta(App& a, const Ticket& ticket, const Comprador& buyer) {
+Result<SaleResp, FalloPeticion> registrarVenta(App& a, const Ticket& ticket, const Comprador& buyer) {
   const posState& s = *a.ui.pos;
   if (esEmpleado(a)) return a.cliente->CheckoutBarbero(cuerpoBarbero(s, buyer));
   const auto [subtotal, tax, total] = ticket.totales;
   return a.cliente->CrearVenta(ticket.lineas, metodoDe(s).claveVenta, buyer.id, subtotal, tax, total, buyer.nombre,
                                buyer.telefono);
+}
+
+// The service offers no way to tell a repeated sale, so when the request may have reached it, only the cashier can
+// keep the customer from paying twice.
+void noCobrado(App& a, const FalloPeticion& failure) {
+  if (failure.entrega == Entrega::fallida) {
+    return avisar(a, "Error al cobrar: " + failure.texto, MessageKind::error, "No se pudo cobrar", failure.texto);
+  }
+  const std::string_view sales = esEmpleado(a) ? "Mi producción" : "Ventas";
+  avisar(a,
+         fmt::format("Error al cobrar: puede que la venta haya quedado registrada; búscala en {} antes de volver a "
+                     "cobrar ({})",
+                     sales, failure.texto),
+         MessageKind::error, "No se pudo cobrar",
+         fmt::format("{}\n\nPuede que la venta haya quedado registrada: búscala en {} antes de volver a cobrar.",
+                     failure.texto, sales));
 }
 
 void posCobrado(App& a) {
@@ -121,8 +137,7 @@ void cobrar(App& a) {
 
   const Comprador buyer{s.clienteID, nombreClientePOS(a), trimmed(s.clienteTel)};
   const auto sale = registrarVenta(a, ticket, buyer);
-  if (!sale)
-    return avisar(a, "Error al cobrar: " + sale.error(), MessageKind::error, "No se pudo cobrar", sale.error());
+  if (!sale) return noCobrado(a, sale.error());
 
   ticket.numero = sale->SaleNumber;
   std::string summary = resumenCobro(*sale, ticket, s.pago, buyer);

@@ -63,3 +63,8 @@ inline constexpr const char* noError = "(no error)";
 std::string errorOf(const auto& result) {
   return result ? noError : result.error();
 }
+
+template <class Value>
+std::string errorOf(const Result<Value, FalloPeticion>& result) {
+  return result ? noError : result.error().texto;
+}

@@ -28,7 +28,7 @@ class Http : public testing::Test {
 protected:
   HttpResponse answerTo(const HttpRequest& request) {
     const auto response = client.send(request);
-    EXPECT_TRUE(response) << request.url << ": " << response.error();
+    EXPECT_TRUE(response) << request.url << ": " << response.error().message;
     return response.value_or(HttpResponse{});
   }
 
@@ -40,7 +40,7 @@ protected:
 
   std::string errorOf(const HttpRequest& request) {
     const auto response = client.send(request);
-    return response ? "no error" : response.error();
+    return response ? "no error" : response.error().message;
   }
 
   HttpClient client;
@@ -92,11 +92,24 @@ TEST_F(Http, OneDeadlineCoversTheWholeRequest) {
     const Deadline notBefore(700ms);
     const Deadline notAfter(peer::soon);
     const auto response = client.send({.url = url, .timeout = 750ms});
-    EXPECT_EQ(response ? response->cause : response.error(), timeoutMessage) << url;
+    EXPECT_EQ(response ? response->cause : response.error().message, timeoutMessage) << url;
     EXPECT_TRUE(!response || response->ending == Ending::broken) << url;
     EXPECT_TRUE(notBefore.passed() && !notAfter.passed()) << url;
   }
   EXPECT_EQ(bodyOf({.url = at("/bytes/3")}), "xxx");
+}
+
+TEST_F(Http, SaysWhetherAWriteThatGotNoAnswerMayHaveArrived) {
+  const std::pair<std::string, Delivery> cases[] = {
+      {peer::url("refusing", "/"), Delivery::none}, {peer::url("untrusted", "/echo"), Delivery::none},
+      {"http://nadie.invalid/", Delivery::none},    {peer::url("full", "/"), Delivery::none},
+      {at("/silence"), Delivery::uncertain},        {at("/vanish/sale"), Delivery::uncertain},
+  };
+  for (const auto& [url, delivery] : cases) {
+    const auto response = client.send({"POST", url, {}, "sale", 750ms});
+    ASSERT_FALSE(response) << url;
+    EXPECT_EQ(response.error().delivery, delivery) << url << ": " << response.error().message;
+  }
 }
 
 TEST_F(Http, ACutBodyIsBroken) {

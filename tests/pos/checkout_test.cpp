@@ -2,8 +2,10 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using namespace std::string_literals;
 using nlohmann::json;
+using testing::AllOf;
 using testing::EndsWith;
 using enum platform::MessageKind;
 
@@ -101,6 +103,74 @@ TEST_F(Checkout, ARefusedSaleKeepsTheCart) {
   expectBox(information, "Cobrado",
             EndsWith("Total: 12.50 EUR\nPago: Efectivo\nRecibido: 12.50 EUR\nCambio: 0.00 EUR"));
   EXPECT_THAT(printer.takeJob(), HasSubstr("Ticket: V-00023\n"));  // the first thing printed
+}
+
+// The service cannot tell a sale sent twice, so the cashier must know when one may stand without an answer.
+TEST_F(Checkout, SaysWhenASaleThatGotNoAnswerMayStand) {
+  const std::string timedOut = "no se pudo conectar con el servidor: tiempo de espera agotado";
+  const std::string mayStand =
+      "Puede que la venta haya quedado registrada: búscala en Ventas antes de volver a cobrar.";
+  struct Case {
+    std::string name;
+    std::function<void()> arrange;
+    testing::Matcher<std::string> status;
+    testing::Matcher<std::string> box;
+    std::size_t recorded;
+  };
+  const Case cases[] = {
+      {"refused",
+       [&] {
+         auto elsewhere = nuevoCliente(fmt::format("http://127.0.0.1:{}", standin::ReceiptPrinter().port()));
+         elsewhere->setToken(app.cliente->token());
+         app.cliente = elsewhere;
+       },
+       "Error al cobrar: no se pudo conectar con el servidor: conexión rechazada o red no disponible",
+       "no se pudo conectar con el servidor: conexión rechazada o red no disponible", 0},
+      {"late",
+       [&] {
+         app.cliente->Timeout = 300ms;
+         service.holdAnswer("POST /api/sales");
+       },
+       "Error al cobrar: puede que la venta haya quedado registrada; búscala en Ventas antes de volver a cobrar (" +
+           timedOut + ")",
+       timedOut + "\n\n" + mayStand, 1},
+      {"unreadable", [&] { service.applyThenFail("POST /api/sales", 201, "<p>Venta creada</p>"); },
+       AllOf(StartsWith("Error al cobrar: puede que la venta haya quedado registrada; búscala en Ventas antes de "
+                        "volver a cobrar (respuesta no válida del servidor: "),
+             EndsWith(")")),
+       AllOf(StartsWith("respuesta no válida del servidor: "), EndsWith("\n\n" + mayStand)), 1},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    open("sales/pos");
+    addProduct("p1");
+    press("pos-pago:1");
+    const std::size_t salesBefore = service.data()["sales"].size();
+    each.arrange();
+    press("cobrar");
+    photograph("lost-answer-" + each.name);
+    service.release();
+
+    expectBox(error, "No se pudo cobrar", each.box);
+    EXPECT_THAT(status(), each.status);
+    EXPECT_EQ(service.data()["sales"].size() - salesBefore, each.recorded);
+    EXPECT_THAT(counter().productos, testing::SizeIs(1));
+    press("salir");
+  }
+}
+
+TEST_F(Checkout, AnEmployeeIsToldWhereToLookForASaleThatMayStand) {
+  open("sales/pos", standin::employeeEmail);
+  loadAppointment("a6");
+  press("pos-pago:1");
+  service.applyThenFail("POST /api/barber-panel/checkout", 200, R"({"total": "mucho"})");
+  press("cobrar");
+  expectBox(error, "No se pudo cobrar",
+            EndsWith("\n\nPuede que la venta haya quedado registrada: búscala en Mi producción antes de volver a "
+                     "cobrar."));
+  EXPECT_THAT(status(), HasSubstr("búscala en Mi producción"));
+  EXPECT_EQ(counter().citaID, "a6");
+  EXPECT_TRUE(buscarPorID(app.posCitas, "a6"));
 }
 
 TEST_F(Checkout, AnEmployeesSaleStandsWithThePrinterOff) {

@@ -139,6 +139,15 @@ TEST_F(StandIn, AHeldRequestLetsOthersPass) {
   EXPECT_EQ(sale.get().status, 200);
 }
 
+TEST_F(StandIn, AHeldAnswerComesAfterTheWork) {
+  service->holdAnswer("POST /api/sales");
+  auto sale = std::async(std::launch::async, [&] { return sellWax(); });
+  ASSERT_TRUE(service->waitUntilHeld());
+  EXPECT_EQ(get("/api/products")["data"][0]["stock"], 22);
+  service->release();
+  EXPECT_EQ(sale.get().status, 200);
+}
+
 TEST_F(StandIn, StopsWithARequestHeld) {
   service->hold("GET /app-update");
   auto check =

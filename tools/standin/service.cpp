@@ -66,12 +66,14 @@ struct Service::State {
   Response respond(const Request& request) {
     std::unique_lock lock(mutex);
     log.push_back(request);
-    if (take(Kind::hold, request)) waitForRelease(lock);
+    const auto held = take(Kind::hold, request);
+    if (held && !held->applyFirst) waitForRelease(lock);
 
     const auto scripted = take(Kind::answer, request);
     Response response;
     if (!scripted || scripted->applyFirst) response = route(store, request);
     if (scripted) response = scripted->response;
+    if (held && held->applyFirst) waitForRelease(lock);
     response.cut = take(Kind::cut, request).has_value();
     const auto rewriting = take(Kind::rewrite, request);
     lock.unlock();
@@ -151,6 +153,10 @@ void Service::clearFaults() {
 
 void Service::hold(std::string_view match, int times) {
   state_->add({Kind::hold, std::string(match), times});
+}
+
+void Service::holdAnswer(std::string_view match, int times) {
+  state_->add({.kind = Kind::hold, .match = std::string(match), .times = times, .applyFirst = true});
 }
 
 bool Service::waitUntilHeld() {

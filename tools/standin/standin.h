@@ -58,6 +58,8 @@ public:
 
   // A held request is logged, but not handled until `release`.
   void hold(std::string_view match, int times = 1);
+  // Handles the request at once, and holds back its answer until `release`.
+  void holdAnswer(std::string_view match, int times = 1);
   // False when nothing was held within ten seconds.
   bool waitUntilHeld();
   void release();

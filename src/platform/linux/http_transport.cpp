@@ -83,6 +83,12 @@ HttpFault::Kind kindOf(CURLcode code) {
   }
 }
 
+// Whether any of the request was written: until then nothing can have reached the server.
+bool requestWentOut(CURL* curl) {
+  long bytes = 0;
+  return curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &bytes) != CURLE_OK || bytes > 0;
+}
+
 }  // namespace
 
 // A handle keeps its own connections alive, and serves one thread at a time.
@@ -127,9 +133,10 @@ std::optional<HttpFault> HttpTransport::exchange(const HttpHop& hop, HttpAnswer&
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reading);
 
   const CURLcode code = curl_easy_perform(curl);
+  const Delivery delivery = requestWentOut(curl) ? Delivery::uncertain : Delivery::none;
   connections_->giveBack(std::move(handle));
   if (code == CURLE_OK) return std::nullopt;
-  return HttpFault{kindOf(code), code};
+  return HttpFault{kindOf(code), code, delivery};
 }
 
 }  // namespace platform

@@ -94,6 +94,9 @@ public:
     return readBody(answer);
   }
 
+  // Until the request's head has been sent, nothing can have reached the server.
+  Delivery delivery() const { return headSent_ ? Delivery::uncertain : Delivery::none; }
+
 private:
   bool open(const Internet& session) {
     const Url& url = hop_.url;
@@ -150,6 +153,7 @@ private:
     shared_->sent = hop_.body;
     std::string_view rest = shared_->sent;
     Outcome step = await(WinHttpSendRequest(request_.get(), nullptr, 0, nullptr, 0, rest.size(), context_));
+    headSent_ = step.has_value();
     while (step && !rest.empty()) {
       step = await(WinHttpWriteData(request_.get(), rest.data(), rest.size(), nullptr));
       if (step) rest.remove_prefix(*step);
@@ -192,6 +196,7 @@ private:
   DWORD_PTR context_ = 0;
   Internet server_;
   Internet request_;
+  bool headSent_ = false;
 };
 
 HttpFault::Kind kindOf(DWORD error) {
@@ -231,9 +236,10 @@ std::optional<HttpFault> HttpTransport::exchange(const HttpHop& hop, HttpAnswer&
   const Internet& session = hop.onlyReads() ? connections_->session : ownSession;
   if (!session) return HttpFault{HttpFault::Kind::tls};
 
-  const DWORD error = Exchange(hop).run(session, answer);
+  Exchange exchange(hop);
+  const DWORD error = exchange.run(session, answer);
   if (error == ERROR_SUCCESS) return std::nullopt;
-  return HttpFault{kindOf(error), static_cast<long>(error)};
+  return HttpFault{kindOf(error), static_cast<long>(error), exchange.delivery()};
 }
 
 }  // namespace platform
