@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <limits>
+#include <vector>
 
 #include "base/text.h"
 #include "base/url.h"
@@ -18,28 +19,45 @@ using platform::TemporaryFile;
 constexpr std::chrono::seconds plazoDescarga{300};
 constexpr std::size_t maxBytesEjecutable = 100 << 20;
 
-// No path is ever written into it: cmd.exe would read it in the console's code page and expand its "%". They arrive in
-// variables, used only inside quotes and expanded late ("!"), once the line has been parsed; Wine's cmd.exe would lose
-// a "%" in a value expanded early. The system's tools go by their full paths because cmd.exe looks in the current
-// folder first. The last line deletes and exits at once, so cmd.exe never looks for more of a file that is gone.
+// No path is ever written into it: cmd.exe would read it in the console's code page, and Wine's cmd.exe expands once
+// more what a variable brought, where Windows' does not. So each path comes in variables, cut at its "%", and the
+// script joins the pieces with "%%": both read that as one "%", and a piece with no "%" comes out as it went in however
+// often it is read. Delayed expansion is off, so "!" is a plain character, and the quotes, which no file name can hold,
+// keep "&", "^" and brackets from the parser. It starts in its own folder and moves to the program's, where the program
+// is started again. The system's tools go by their full paths because cmd.exe looks in the current folder first. The
+// last line deletes and exits at once, so cmd.exe never looks for more of a file that is gone.
 constexpr std::string_view guionDeCambio = R"bat(@echo off
-setlocal EnableDelayedExpansion
+setlocal EnableExtensions DisableDelayedExpansion
+cd /d {carpeta} >nul 2>nul
 :espera
 "%SystemRoot%\System32\tasklist.exe" /FI "IMAGENAME eq Corvandex.exe" 2>nul | "%SystemRoot%\System32\find.exe" /I "Corvandex.exe" >nul 2>nul
 if errorlevel 1 goto copia
 "%SystemRoot%\System32\timeout.exe" /t 1 /nobreak >nul 2>nul
 goto espera
 :copia
-copy /Y "!CORVANDEX_NUEVO!" "!CORVANDEX_INSTALADO!" >nul 2>nul
+copy /Y {nuevo} {instalado} >nul 2>nul
 if not errorlevel 1 goto copiado
-start "" "!CORVANDEX_INSTALADO!"
+start "" {instalado}
 exit /b 1
 :copiado
-start "" "!CORVANDEX_INSTALADO!"
+start "" {instalado}
 "%SystemRoot%\System32\timeout.exe" /t 1 /nobreak >nul 2>nul
-del /q "!CORVANDEX_NUEVO!" >nul 2>nul
-del /q "!CORVANDEX_GUION!" >nul 2>nul & exit 0
+del /q {nuevo} >nul 2>nul
+del /q {guion} >nul 2>nul & exit 0
 )bat";
+
+// How the script names `path`, in quotes: its pieces between one "%" and the next are the variables `name`_1, _2…
+std::string rutaEnVariables(std::string_view name, std::string_view path, std::vector<platform::Variable>& variables) {
+  std::string text = "\"";
+  const std::vector<std::string_view> pieces = split(path, '%');
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i > 0) text += "%%";
+    if (pieces[i].empty()) continue;
+    variables.push_back({fmt::format("{}_{}", name, i + 1), std::string(pieces[i])});
+    text += "%" + variables.back().name + "%";
+  }
+  return text + "\"";
+}
 
 std::string aviso(std::string_view step, std::string_view cause) {
   return fmt::format("{}\n\n{}", step, cause);
@@ -132,15 +150,22 @@ Result<NuevaVersion> descargarVersion(std::string_view server, const updateInfo&
 }
 
 std::string instalarYSalir(NuevaVersion nueva) {
-  const auto script = TemporaryFile::holding(platform::temporaryFolder(), "corvanda-update-*.bat",
-                                             replaceAll(guionDeCambio, "\n", "\r\n"));
-  if (!script) return aviso("No se pudo preparar la instalación.", script.error());
+  constexpr std::string_view preparar = "No se pudo preparar la instalación.";
+  auto script = TemporaryFile::create(platform::temporaryFolder(), "corvanda-update-*.bat");
+  if (!script) return aviso(preparar, script.error());
 
-  const platform::Variable paths[] = {
-      {"CORVANDEX_NUEVO", nueva.ejecutable.path()},
-      {"CORVANDEX_INSTALADO", nueva.instalado},
-      {"CORVANDEX_GUION", script->path()},
-  };
+  std::vector<platform::Variable> paths;
+  const std::string carpeta = rutaEnVariables("CORVANDEX_CARPETA", platform::parentFolder(nueva.instalado), paths);
+  const std::string instalado = rutaEnVariables("CORVANDEX_INSTALADO", nueva.instalado, paths);
+  const std::string ejecutable = rutaEnVariables("CORVANDEX_NUEVO", nueva.ejecutable.path(), paths);
+  const std::string esteGuion = rutaEnVariables("CORVANDEX_GUION", script->path(), paths);
+  const std::string text = fmt::format(guionDeCambio, fmt::arg("carpeta", carpeta), fmt::arg("instalado", instalado),
+                                       fmt::arg("nuevo", ejecutable), fmt::arg("guion", esteGuion));
+  if (const auto written = script->append(replaceAll(text, "\n", "\r\n")); !written) {
+    return aviso(preparar, written.error());
+  }
+  if (const auto closed = script->close(); !closed) return aviso(preparar, closed.error());
+
   if (const auto started = platform::startBatchFile(script->path(), paths); !started) {
     return aviso("No se pudo iniciar la actualización.", started.error());
   }

@@ -22,7 +22,8 @@ struct Variable {
   std::string value;
 };
 
-// Starts a Windows batch file with no window and does not wait for it; it outlives this process. On Linux it fails.
+// Starts a Windows batch file with no window and does not wait for it; it outlives this process. It runs in its own
+// folder, and its name must be plain: letters, digits and "-._". On Linux it fails.
 Result<> startBatchFile(std::string_view path, std::span<const Variable> variables);
 
 // Ends the process at once: no destructor runs under a background task that is still working.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/files.h"
 #include "platform/windows/owned.h"
 #include "platform/windows/system_error.h"
 #include "platform/windows/wide.h"
@@ -61,21 +62,24 @@ Result<std::string> executablePath() {
 }
 
 Result<> startBatchFile(std::string_view path, std::span<const Variable> variables) {
-  // cmd.exe expands "%" in its command line, but not again in what a variable expands to.
-  if (!setVariable("CORVANDEX_BATCH", path)) return lastError();
+  // Both cmd.exe expand "%" in their command line, and Wine's expands again what that brought, so only the plain name
+  // goes there and cmd.exe starts in the file's folder. A network folder cannot be its current one: it would run in
+  // a folder of its own instead, and find nothing to run.
+  const std::string folder = parentFolder(path);
+  if (folder.starts_with(R"(\\)")) return fail("cmd.exe no puede trabajar en la carpeta de red " + folder);
   for (const Variable& variable : variables) {
     if (!setVariable(variable.name, variable.value)) return lastError();
   }
   const std::wstring system = pathFrom([](wchar_t* buffer) { return GetSystemDirectoryW(buffer, longestPath); });
   if (system.empty()) return lastError();
   const std::wstring shell = system + L"\\cmd.exe";
-  std::wstring commandLine = L'"' + shell + LR"(" /d /v:off /s /c ""%CORVANDEX_BATCH%"")";
+  std::wstring commandLine = L'"' + shell + LR"(" /d /v:off /s /c "".\)" + widen(fileName(path)) + LR"("")";
 
   // No handle is passed on: `timeout` fails at once unless its input is the hidden console's own.
   STARTUPINFOW startup{.cb = sizeof startup, .dwFlags = STARTF_USESHOWWINDOW, .wShowWindow = SW_HIDE};
   PROCESS_INFORMATION started{};
-  if (!CreateProcessW(shell.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                      &startup, &started)) {
+  if (!CreateProcessW(shell.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                      widen(folder).c_str(), &startup, &started)) {
     return lastError();
   }
   const Handle process(started.hProcess);
