@@ -24,7 +24,9 @@ constexpr std::size_t maxBytesEjecutable = 100 << 20;
 // script joins the pieces with "%%": both read that as one "%", and a piece with no "%" comes out as it went in however
 // often it is read. Delayed expansion is off, so "!" is a plain character, and the quotes, which no file name can hold,
 // keep "&", "^" and brackets from the parser. It starts in its own folder and moves to the program's, where the program
-// is started again. The system's tools go by their full paths because cmd.exe looks in the current folder first. The
+// is started again. The new program is copied beside the old one and then renamed over it, so that a copy that breaks
+// off halfway leaves the old one whole; whether the rename took is told by the file, as Wine's `move` always reports
+// success. The system's tools go by their full paths because cmd.exe looks in the current folder first. The
 // last line deletes and exits at once, so cmd.exe never looks for more of a file that is gone.
 constexpr std::string_view guionDeCambio = R"bat(@echo off
 setlocal EnableExtensions DisableDelayedExpansion
@@ -35,8 +37,12 @@ if errorlevel 1 goto copia
 "%SystemRoot%\System32\timeout.exe" /t 1 /nobreak >nul 2>nul
 goto espera
 :copia
-copy /Y {nuevo} {instalado} >nul 2>nul
-if not errorlevel 1 goto copiado
+copy /Y {nuevo} {aparte} >nul 2>nul
+if errorlevel 1 goto vuelta
+move /Y {aparte} {instalado} >nul 2>nul
+if not exist {aparte} goto copiado
+:vuelta
+del /q {aparte} >nul 2>nul
 start "" {instalado}
 exit /b 1
 :copiado
@@ -157,10 +163,12 @@ std::string instalarYSalir(NuevaVersion nueva) {
   std::vector<platform::Variable> paths;
   const std::string carpeta = rutaEnVariables("CORVANDEX_CARPETA", platform::parentFolder(nueva.instalado), paths);
   const std::string instalado = rutaEnVariables("CORVANDEX_INSTALADO", nueva.instalado, paths);
+  const std::string aparte = rutaEnVariables("CORVANDEX_APARTE", nueva.instalado + ".nuevo", paths);
   const std::string ejecutable = rutaEnVariables("CORVANDEX_NUEVO", nueva.ejecutable.path(), paths);
   const std::string esteGuion = rutaEnVariables("CORVANDEX_GUION", script->path(), paths);
-  const std::string text = fmt::format(guionDeCambio, fmt::arg("carpeta", carpeta), fmt::arg("instalado", instalado),
-                                       fmt::arg("nuevo", ejecutable), fmt::arg("guion", esteGuion));
+  const std::string text =
+      fmt::format(guionDeCambio, fmt::arg("carpeta", carpeta), fmt::arg("instalado", instalado),
+                  fmt::arg("aparte", aparte), fmt::arg("nuevo", ejecutable), fmt::arg("guion", esteGuion));
   if (const auto written = script->append(replaceAll(text, "\n", "\r\n")); !written) {
     return aviso(preparar, written.error());
   }
