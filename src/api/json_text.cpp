@@ -40,7 +40,7 @@ bool beyondDoubles(std::string_view number) {
   const auto point = static_cast<std::int64_t>(std::min(mantissa.find('.'), mantissa.size()));
   const auto firstDigit = static_cast<std::int64_t>(mantissa.find_first_of("123456789"));
   const std::int64_t wholeDigits = firstDigit < point ? point - firstDigit : point - firstDigit + 1;
-  return exponent + wholeDigits > 0;
+  return exponent > -wholeDigits;
 }
 
 }  // namespace
@@ -217,9 +217,10 @@ private:
     return true;
   }
 
-  // The position counts from 1. The text is not quoted: it may hold a token.
+  // The position counts characters from 1. The text is not quoted: it may hold a token.
   bool malformed() {
-    if (error_.empty()) error_ = fmt::format("JSON mal formado en la posición {}", at_ + 1);
+    if (error_.empty())
+      error_ = fmt::format("JSON mal formado en la posición {}", utf8::length(text_.substr(0, at_)) + 1);
     return false;
   }
 

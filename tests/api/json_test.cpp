@@ -20,6 +20,15 @@ TEST(Json, GoesBackAsItCame) {
   }
 }
 
+TEST(Json, WritesWhatItBuiltInItsOwnForm) {
+  const Json built = Json::object({{"z", 5},
+                                   {"a", Json::array({true, false, nullptr, Json::object(), Json::array()})},
+                                   {"é", "\"\\\n\x01€"},
+                                   {"n", Json::array({0.1, -12.35, 1e300, 1e-7, 2.0})}});
+  EXPECT_EQ(built.dump().value(),
+            R"({"z":5,"a":[true,false,null,{},[]],"é":"\"\\\n\u0001€","n":[0.1,-12.35,1e+300,1e-07,2]})");
+}
+
 TEST(Json, RepairsBrokenCharacters) {
   EXPECT_EQ(rewritten("\"a\xFF\""), "\"a\uFFFD\"");
   EXPECT_EQ(Json::parse(R"("\ud83d\ude00 \ud83d. \ude00 \\ud83d \ud83d")")->text(), "😀 \uFFFD. \uFFFD \\ud83d \uFFFD");
@@ -28,11 +37,13 @@ TEST(Json, RepairsBrokenCharacters) {
 
 TEST(Json, RefusesWhatIsNotOneValue) {
   using namespace std::string_literals;
-  for (const std::string& text : {""s, " "s, "{"s, "[1,]"s, "{} x"s, "nan"s, "01"s, "1."s, "\"\\"s, R"("\ud8)"s,
-                                  "\"\t\""s, "123\0"s, "[1]\0garbage"s, "{\"data\":[]}\0<html>"s}) {
+  for (const std::string& text :
+       {""s, " "s, "{"s, "[1,]"s, "{} x"s, "nan"s, "01"s, "1."s, "\"\\"s, R"("\ud8)"s, "\"\t\""s, "123\0"s,
+        "[1]\0garbage"s, "{\"data\":[]}\0<html>"s, " \xEF\xBB\xBF[1]"s}) {
     EXPECT_FALSE(Json::parse(text)) << text;
   }
   EXPECT_EQ(rewritten("[1] ]"), "JSON mal formado en la posición 5");
+  EXPECT_EQ(rewritten("[\"é\", x]"), "JSON mal formado en la posición 7");
   EXPECT_FALSE(rewritten(R"({"token":"secreto)").contains("secreto"));
 }
 
@@ -45,12 +56,19 @@ TEST(Json, KeepsTheTextOfWhatItRead) {
   EXPECT_EQ(numbers[1].number(), 100);
   EXPECT_EQ(numbers[2].number(), std::nullopt);
   EXPECT_EQ(numbers[3].text(), "é");
-  EXPECT_EQ(Json::parse("-1e-400")->number(), 0);
+  for (const char* tiny : {"-1e-400", "0.01e-9223372036854775808"}) EXPECT_EQ(Json::parse(tiny)->number(), 0);
+  EXPECT_EQ(Json::parse("\xEF\xBB\xBF[1]")->dump().value(), "[1]");
 
   Json edited = json;
   edited["props"]["c"] = 2;
   EXPECT_EQ(edited.dump().value(),
             R"({"props":{"b":1.50,"a":[ ],"c":2},"n":[0.1000000000000000000001, 1E2, 1e400, "\u00e9"]})");
+  Json list = json.get("n");
+  list.push_back(1);
+  EXPECT_EQ(list.dump().value(), R"([0.1000000000000000000001,1E2,1e400,"\u00e9",1])");
+  Json props = json.get("props");
+  props.erase("a");
+  EXPECT_EQ(props.dump().value(), R"({"b":1.50})");
   EXPECT_EQ(json.written(), R"({"props" : {"b":1.50,"a":[ ]}, "n":[0.1000000000000000000001, 1E2, 1e400, "\u00e9"]})");
 }
 
@@ -155,7 +173,7 @@ TEST(Decoding, FailsOnAValueOfTheWrongKind) {
       {"first", "[]", "se esperaba un objeto en «first»"},
       {"lines", "{}", "se esperaba una lista en «lines»"},
       {"lines", R"([{},{"price":"3"},{}])", "se esperaba un número en «lines.1.price»"},
-      {"first", R"({"price":1e400})", "se esperaba un número en «first.price»"},
+      {"first", R"({"price":1e9223372036854775807})", "se esperaba un número en «first.price»"},
   };
   for (const auto& [key, value, error] : cases) {
     const auto sample = sampleWith(key, value);
